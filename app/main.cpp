@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kinetara"));
-    QApplication::setWindowIcon(QIcon(ImageResourcePath(IDI_MAINFRAME)));
+    // Installed, the theme has the icon at every size; in a build tree, icon 144.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("kinetara"), QIcon(ImageResourcePath(IDI_MAINFRAME))));
     theApp.InitInstance();
     return 0;
 }

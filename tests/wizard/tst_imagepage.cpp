@@ -200,31 +200,27 @@ class ImagePageTest : public QObject {
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
     }
 
-    void nextReportsAListThatCannotBeWritten() {
-        ScratchDirectory scratch;
-        QVERIFY(QDir(scratch.Path()).mkdir("listitems"));
-        MessageRecorder messages;
-        Page page;
-        page.page.show();
-        page.Add(QStringLiteral("a.gif"));
-        page.Add(QStringLiteral("b.gif"));
-        QTimer::singleShot(0, &ModalDriver::CloseAllModals); // closes a page that must not open
-        page.Press(CImagePage::IDC_NEXT);
-        QCOMPARE(messages.Messages().size(), 1);
-        QVERIFY(messages.Messages().at(0).contains(scratch.FilePath("listitems")));
-        QVERIFY(messages.Messages().at(0).contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
-        QVERIFY(page.page.isVisible());
-        QCOMPARE(page.page.result(), 0);
-        QCOMPARE(page.list->topLevelItemCount(), 2);
+    void nextReportsAListThatCannotBeWritten_data() {
+        QTest::addColumn<bool>("heldByAnotherWindow");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in its place")
+            << false << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("held by another window")
+            << true << FileResult::Failure({}, FileError::InUseByAnotherWindow).reason;
     }
-
-    void nextRefusesAListInUseByAnotherWindow() {
+    void nextReportsAListThatCannotBeWritten() {
+        QFETCH(bool, heldByAnotherWindow);
+        QFETCH(QString, reason);
         ScratchDirectory scratch;
-        scratch.Write("listitems", "theirs.gif\r\n");
         // The lock another Kinetara window holds on the list it wrote.
         QFile theirs(scratch.FilePath("listitems"));
-        QVERIFY(theirs.open(QIODevice::ReadOnly));
-        QCOMPARE(::flock(theirs.handle(), LOCK_EX | LOCK_NB), 0);
+        if (heldByAnotherWindow) {
+            scratch.Write("listitems", "theirs.gif\r\n");
+            QVERIFY(theirs.open(QIODevice::ReadOnly));
+            QCOMPARE(::flock(theirs.handle(), LOCK_EX | LOCK_NB), 0);
+        } else {
+            QVERIFY(QDir(scratch.Path()).mkdir("listitems"));
+        }
         MessageRecorder messages;
         Page page;
         page.page.show();
@@ -235,10 +231,12 @@ class ImagePageTest : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(messages.Messages().size(), 1);
         QVERIFY(messages.Messages().at(0).contains(scratch.FilePath("listitems")));
-        QVERIFY(messages.Messages().at(0).contains(
-            FileResult::Failure({}, FileError::InUseByAnotherWindow).reason));
+        QVERIFY2(messages.Messages().at(0).contains(reason), qPrintable(messages.Messages().at(0)));
         QVERIFY(page.page.isVisible());
-        QCOMPARE(scratch.Read("listitems"), QByteArray("theirs.gif\r\n"));
+        QCOMPARE(page.page.result(), 0);
+        QCOMPARE(page.list->topLevelItemCount(), 2);
+        if (heldByAnotherWindow)
+            QCOMPARE(scratch.Read("listitems"), QByteArray("theirs.gif\r\n"));
     }
 
     void nextRefusesMoreImagesThanABrowserRuns_data() {
