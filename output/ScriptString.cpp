@@ -125,3 +125,20 @@ QByteArray EscapeForScriptString(const QByteArray& utf8) {
     }
     return out;
 }
+
+QString DecodeImageText(const QByteArray& utf8) {
+    QString text;
+    text.reserve(utf8.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());
+    const qsizetype size = utf8.size();
+    for (qsizetype at = 0; at < size;) {
+        const char32_t code = DecodeUtf8(bytes, size, at);
+        if (QChar::requiresSurrogates(code)) {
+            text.append(QChar(QChar::highSurrogate(code)));
+            text.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(code)));
+        }
+    }
+    return text;
+}

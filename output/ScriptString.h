@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Image texts go into single-quoted JavaScript strings in a <SCRIPT> block.
 // There, backslash and quote are escaped, '<' cannot close the block, and
@@ -12,3 +13,6 @@
 bool NeedsScriptEscape(const QByteArray& utf8);
 // The text escaped for such a string.
 QByteArray EscapeForScriptString(const QByteArray& utf8);
+// The characters the page's script sees for a text: its UTF-8 decoded, with a
+// byte that starts no valid sequence taken as its Latin-1 character.
+QString DecodeImageText(const QByteArray& utf8);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
+#include <QString>
+
+// Where a browser looks for an image of the page, found as a browser resolves
+// the image text against the page's own file URL.
+struct ImageLocation {
+    enum class Kind {
+        LocalFile,   // path names the file the browser loads
+        OtherScheme, // http:, data: and the like: nothing on this computer to check
+        NoLocalFile, // a file URL that no local file can answer (another host, a NUL)
+    };
+    Kind kind = Kind::LocalFile;
+    QByteArray path; // with LocalFile: the file system path, as bytes
+};
+
+ImageLocation LocateImage(const QByteArray& imageText, const QString& pagePath);
+
+// An image text of the page that leads to no file.
+struct MissingImage {
+    QByteArray imageText;
+    QString path; // where the browser looks; empty when no local file can answer
+    // A file there whose name differs only in letter case: a browser on this
+    // computer will not find it, and neither will a web server.
+    QString otherCasePath;
+};
+
+// The image texts of a page saved at pagePath that name no existing local
+// file, in list order. Texts with another scheme are not checked.
+QList<MissingImage> FindMissingImages(const QByteArrayList& images, const QString& pagePath);
+
+// The image text under which a browser finds the file at filePath from the
+// page: relative to pageFolder when one is given ("../images/a.gif"), else the
+// absolute path, which works from a page saved anywhere on this computer. The
+// characters a browser would read as URL syntax are percent-escaped.
+QByteArray AddressOfFile(const QString& filePath, const QString& pageFolder = {});
