@@ -19,6 +19,11 @@ MessageHook& CurrentMessageHook() {
     return hook;
 }
 
+QuestionHook& CurrentQuestionHook() {
+    static QuestionHook hook;
+    return hook;
+}
+
 } // namespace
 
 void ShowMessage(QWidget* owner, const QString& text) {
@@ -33,6 +38,15 @@ void ShowMessage(QWidget* owner, const QString& text) {
 
 void ShowMessage(QWidget* owner, StringId stringId) {
     ShowMessage(owner, LoadString(stringId));
+}
+
+bool AskYesNo(QWidget* owner, const QString& text) {
+    if (const QuestionHook& hook = CurrentQuestionHook())
+        return hook(text);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure) {
@@ -60,6 +74,10 @@ std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& option
 
 void SetMessageHook(MessageHook hook) {
     CurrentMessageHook() = std::move(hook);
+}
+
+void SetQuestionHook(QuestionHook hook) {
+    CurrentQuestionHook() = std::move(hook);
 }
 
 } // namespace Platform

@@ -19,6 +19,10 @@ void ShowMessage(QWidget* owner, const QString& text);
 // The same for a string-table message.
 void ShowMessage(QWidget* owner, StringId stringId);
 
+// A question with Yes and No buttons, captioned with the application's name;
+// Escape answers No. True for Yes.
+[[nodiscard]] bool AskYesNo(QWidget* owner, const QString& text);
+
 // A failed file operation: what could not be done, then the file's full path
 // and the system's reason.
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure);
@@ -40,5 +44,8 @@ std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& option
 // Tests answer message boxes here instead of on screen; an empty hook shows them.
 using MessageHook = std::function<void(const QString& text)>;
 void SetMessageHook(MessageHook hook);
+// The same for questions: the hook gives the answer.
+using QuestionHook = std::function<bool(const QString& text)>;
+void SetQuestionHook(QuestionHook hook);
 
 } // namespace Platform

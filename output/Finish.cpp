@@ -40,15 +40,21 @@ SlideshowWritten NotWritten(FileResult failure) {
 
 } // namespace
 
-SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
-                                const QByteArray& styleBlock, const QString& scratchDir) {
+FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir) {
     QList<const char*> readFiles = {kListItemsFile};
     if (custom)
         readFiles.append(kSpeedFile);
     for (const char* name : readFiles) {
         if (IsSameFile(outputPath, ScratchFilePath(scratchDir, name)))
-            return NotWritten(FileResult::Failure(outputPath, FileError::SameFileAsScratchFile));
+            return FileResult::Failure(outputPath, FileError::SameFileAsScratchFile);
     }
+    return FileResult::Success();
+}
+
+SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
+                                const QByteArray& styleBlock, const QString& scratchDir) {
+    if (FileResult checked = CheckOutputPath(outputPath, custom, scratchDir); !checked)
+        return NotWritten(checked);
 
     const ListItemsRead list = ReadListItems(scratchDir);
     const QString listPath = ScratchFilePath(scratchDir, kListItemsFile);

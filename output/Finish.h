@@ -13,10 +13,12 @@ struct [[nodiscard]] SlideshowWritten {
     FileResult failure;
 };
 
+// Refuses an output path that is one of the scratch files Finish reads.
+FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir = {});
+
 // Finish's file work: reads the scratch files, writes the slideshow page to
 // outputPath and only then deletes the scratch files. The automatic look uses
 // the built-in style and delay; the custom look uses styleBlock and the "speed"
-// file. An output path that is one of the scratch files it reads is refused
-// before anything is read.
+// file. CheckOutputPath comes first, before anything is read.
 SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
                                 const QByteArray& styleBlock, const QString& scratchDir = {});

@@ -2,8 +2,10 @@
 
 #include "CModePage.h"
 #include "Finish.h"
+#include "ImageAddress.h"
 #include "Messages.h"
 #include "Platform.h"
+#include "ScratchFiles.h"
 #include "Strings.h"
 
 #include <QFileInfo>
@@ -22,6 +24,12 @@ void CSavePage::OnFinish() {
         Platform::ShowMessage(this, IDS_NEED_PATH);
         return;
     }
+    if (const FileResult checked = CheckOutputPath(path, m_bCustom != 0); !checked) {
+        Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
+        return;
+    }
+    if (!ConfirmImagesLeadingNowhere(path))
+        return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.
     const SlideshowWritten written = WriteSlideshow(path, m_bCustom != 0, m_strStyle);
@@ -39,6 +47,30 @@ void CSavePage::OnFinish() {
         Platform::ShowMessage(
             this, MessageText(Message::PageNotOpened).arg(QFileInfo(path).absoluteFilePath()));
     accept();
+}
+
+bool CSavePage::ConfirmImagesLeadingNowhere(const QString& path) {
+    const ListItemsRead list = ReadListItems();
+    if (!list.file)
+        return true; // Finish reads the list again and says what is wrong with it
+    const QList<MissingImage> missing = FindMissingImages(list.images, path);
+    if (missing.isEmpty())
+        return true;
+    QStringList lines;
+    for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost)) {
+        const QString text = QString::fromUtf8(image.imageText);
+        if (image.path.isEmpty())
+            lines.append(MessageText(Message::ImageOnNoLocalFile).arg(text));
+        else if (image.otherCasePath.isEmpty())
+            lines.append(MessageText(Message::ImageHasNoFile).arg(text, image.path));
+        else
+            lines.append(
+                MessageText(Message::ImageInOtherCase).arg(text, image.path, image.otherCasePath));
+    }
+    if (missing.size() > kImagesNamedAtMost)
+        lines.append(
+            MessageText(Message::MoreImagesLeadNowhere).arg(missing.size() - kImagesNamedAtMost));
+    return Platform::AskYesNo(this, MessageText(Message::ImagesLeadNowhere).arg(lines.join(u'\n')));
 }
 
 void CSavePage::OnBrowse() {

@@ -22,5 +22,11 @@ class CSavePage : public WizardPage, public SavePageIds {
     void OnBrowse();
 
   private:
+    // The question asked when images lead to no file names this many of them.
+    static constexpr int kImagesNamedAtMost = 10;
+    // Whether to go on: true when every image leads to a file, or when the
+    // user wants the page all the same.
+    bool ConfirmImagesLeadingNowhere(const QString& path);
+
     QLineEdit* m_editPath;
 };

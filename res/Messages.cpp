@@ -28,6 +28,18 @@ const char* SourceText(Message message) {
         return "The page of color names could not be written.";
     case Message::ColorNamesNotOpened:
         return "The page of color names was written to %1, but no program could open it.";
+    case Message::ImagesLeadNowhere:
+        return "The slideshow will show no picture for these images:\n\n%1\n\nWrite the page "
+               "anyway?";
+    case Message::ImageHasNoFile:
+        return "\"%1\": there is no file %2";
+    case Message::ImageInOtherCase:
+        return "\"%1\": there is no file %2, only %3, whose name differs in letter case (a web "
+               "server will not find it either)";
+    case Message::ImageOnNoLocalFile:
+        return "\"%1\": no file on this computer answers this address";
+    case Message::MoreImagesLeadNowhere:
+        return "and %1 more";
     }
     return ""; // not reached: every message has its case
 }

@@ -15,7 +15,12 @@ enum class Message {
     PageNotOpened,    // %1 the written page
     ColorBreaksStyle, // %1 the setting
     ColorNamesNotWritten,
-    ColorNamesNotOpened, // %1 the written page
+    ColorNamesNotOpened,   // %1 the written page
+    ImagesLeadNowhere,     // %1 one line per image, from the three below
+    ImageHasNoFile,        // %1 the image text, %2 where a browser looks
+    ImageInOtherCase,      // %1 the image text, %2 where a browser looks, %3 the file found
+    ImageOnNoLocalFile,    // %1 the image text
+    MoreImagesLeadNowhere, // %1 how many more
 };
 
 QString MessageText(Message message);

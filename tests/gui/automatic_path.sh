@@ -15,6 +15,17 @@ wait_for_window "The place where you save the file"
 type_text "$WORK/run/slides.htm"
 screenshot save-page
 press Return
+
+# Neither image is there: the question comes, Escape answers No and the page
+# stays, and Finish asks again.
+wait_for_window "kinetara"
+screenshot images-lead-nowhere
+press Escape
+wait_for_window "The place where you save the file"
+[[ ! -e $WORK/run/slides.htm ]] || fail "No wrote the page"
+press Return
+wait_for_window "kinetara"
+press alt+y
 wait_for_exit
 
 cmp "$WORK/run/slides.htm" "$EXPECTED" || fail "the page differs from the expected one"

@@ -51,6 +51,8 @@ press Return
 wait_for_window "The place where you save the file"
 type_text "$WORK/run/slides.htm"
 press Return
+wait_for_window "kinetara"
+press alt+y
 wait_for_exit
 
 cmp "$WORK/run/slides.htm" "$EXPECTED" || fail "the page differs from the expected one"

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "ModalDriver.h"
 #include "PageTexts.h"
+#include "QuestionRecorder.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
 #include "SlideshowPage.h"
@@ -15,12 +16,14 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 class SavePageTest : public QObject {
     Q_OBJECT
 
   private:
     static const QByteArray kListItems;
+    std::optional<QuestionRecorder> m_writeAnyway;
 
     static void Finish(CSavePage& page, const QString& path) {
         page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(path);
@@ -32,6 +35,11 @@ class SavePageTest : public QObject {
     }
 
   private slots:
+    // The worked example's images are nowhere on this computer: unless a test
+    // asks otherwise, the user wants the page all the same.
+    void init() { m_writeAnyway.emplace(true); }
+    void cleanup() { m_writeAnyway.reset(); }
+
     void emptyPathAsksForOne() {
         ScratchDirectory scratch;
         scratch.Write("listitems", kListItems);
@@ -175,6 +183,76 @@ class SavePageTest : public QObject {
         QCOMPARE(filters, (QStringList{"HTML Files (*.htm)", "HTML files (*.html)"}));
         QCOMPARE(suffix, QStringLiteral("htm"));
         QCOMPARE(path->text(), scratch.FilePath("show.htm"));
+    }
+
+    void imagesLeadingNowhereAskFirst_data() {
+        QTest::addColumn<bool>("writeAnyway");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void imagesLeadingNowhereAskFirst() {
+        QFETCH(bool, writeAnyway);
+        ScratchDirectory scratch;
+        scratch.Write("listitems", kListItems);
+        scratch.Write("slides.htm", "the old page");
+        ShellRecorder shell;
+        QuestionRecorder questions(writeAnyway);
+        CSavePage page;
+        page.show();
+        Finish(page, QStringLiteral("slides.htm"));
+
+        QCOMPARE(questions.Questions().size(), 1);
+        const QString question = questions.Questions().at(0);
+        QVERIFY2(question.contains(MessageText(Message::ImageHasNoFile)
+                                       .arg("../../myimage.gif", QDir::cleanPath(scratch.FilePath(
+                                                                     "../../myimage.gif")))),
+                 qPrintable(question));
+        if (writeAnyway) {
+            QCOMPARE(scratch.Read("slides.htm"), AutomaticPage());
+            QCOMPARE(shell.Opened().size(), 1);
+            QCOMPARE(page.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(scratch.Read("slides.htm"), QByteArray("the old page"));
+            QCOMPARE(scratch.Read("listitems"), kListItems);
+            QVERIFY(shell.Opened().isEmpty());
+            QVERIFY(page.isVisible());
+            QCOMPARE(page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->text(), "slides.htm");
+        }
+    }
+
+    void theQuestionNamesTenImagesAndCountsTheRest() {
+        ScratchDirectory scratch;
+        scratch.Write("Photo.gif", "");
+        QByteArray list = "photo.gif\r\n";
+        for (int image = 1; image <= 12; ++image)
+            list += "missing-" + QByteArray::number(image) + ".gif\r\n";
+        scratch.Write("listitems", list);
+        QuestionRecorder questions(false);
+        CSavePage page;
+        Finish(page, QStringLiteral("slides.htm"));
+        QCOMPARE(questions.Questions().size(), 1);
+        const QString question = questions.Questions().at(0);
+        QVERIFY2(question.contains(MessageText(Message::ImageInOtherCase)
+                                       .arg("photo.gif", scratch.FilePath("photo.gif"),
+                                            scratch.FilePath("Photo.gif"))),
+                 qPrintable(question));
+        QVERIFY(question.contains("\"missing-9.gif\""));
+        QVERIFY(!question.contains("\"missing-10.gif\""));
+        QVERIFY(question.contains(MessageText(Message::MoreImagesLeadNowhere).arg(3)));
+    }
+
+    void imagesThatAllLeadToFilesAskNothing() {
+        ScratchDirectory scratch;
+        QVERIFY(QDir(scratch.Path()).mkdir("pictures"));
+        scratch.Write("pictures/one.gif", "");
+        scratch.Write("two.gif", "");
+        scratch.Write("listitems", "one.gif\r\nhttp://example.com/x.gif\r\n../two.gif\r\n");
+        QuestionRecorder questions(false);
+        ShellRecorder shell;
+        CSavePage page;
+        Finish(page, QStringLiteral("pictures/slides.htm"));
+        QCOMPARE(questions.Questions(), QStringList());
+        QVERIFY(scratch.Exists("pictures/slides.htm"));
     }
 
     void enterPressesFinish_data() {
