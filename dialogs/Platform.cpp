@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include "FileResult.h"
+#include "Messages.h"
 #include "Strings.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,17 @@ std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& option
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+QStringList AskImageFilePaths(QWidget* owner) {
+    QFileDialog dialog(owner, MessageText(Message::AddImageFilesCaption));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(
+        {MessageText(Message::ImageFilesFilter), MessageText(Message::AllFilesFilter)});
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 void SetMessageHook(MessageHook hook) {

@@ -41,6 +41,10 @@ struct SaveAsOptions {
 // path, or nothing when the user cancels.
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options);
 
+// An Open dialog for image files, several at once; the chosen full paths in
+// the dialog's order, or none when the user cancels.
+QStringList AskImageFilePaths(QWidget* owner);
+
 // Tests answer message boxes here instead of on screen; an empty hook shows them.
 using MessageHook = std::function<void(const QString& text)>;
 void SetMessageHook(MessageHook hook);

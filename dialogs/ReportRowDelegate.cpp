@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 ReportRowDelegate::ReportRowDelegate(QAbstractItemView& view)
     : QStyledItemDelegate(&view), m_view(view) {
@@ -23,4 +25,21 @@ bool ReportRowDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         m_view.viewport()->update();
     return false;
+}
+
+bool ReportRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle* style = view->style();
+    const QRect textRoom = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    // The style keeps a margin on each side of the text inside that room.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    if (cell.fontMetrics.horizontalAdvance(cell.text) + 2 * margin > textRoom.width())
+        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }

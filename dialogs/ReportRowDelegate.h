@@ -6,7 +6,8 @@ class QAbstractItemView;
 
 // Draws a report list's rows as a list view with no extended styles does: a
 // selected row is highlighted in its first column only, and only while the
-// list has the keyboard focus.
+// list has the keyboard focus. A cell too narrow for its text shows the whole
+// text as a tooltip.
 class ReportRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ class ReportRowDelegate : public QStyledItemDelegate {
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
   private:
     QAbstractItemView& m_view;

@@ -54,22 +54,35 @@ const ColorSetting kColorSettings[] = {
      "border-bottom:", "TD setting:", S::TdBorderBottomColor},
 };
 
-// Each border's size list and the setting it gives.
+// Each border's size list, the words of its row and the setting it gives.
 struct SizeSetting {
     int listId;
+    const char* label;
+    const char* group;
     StyleSetting setting;
 };
 
 const SizeSetting kSizeSettings[] = {
-    {Id::IDC_TABLE_LEFT_SIZE, S::TableBorderLeftSize},
-    {Id::IDC_TABLE_TOP_SIZE, S::TableBorderTopSize},
-    {Id::IDC_TABLE_RIGHT_SIZE, S::TableBorderRightSize},
-    {Id::IDC_TABLE_BOTTOM_SIZE, S::TableBorderBottomSize},
-    {Id::IDC_TD_LEFT_SIZE, S::TdBorderLeftSize},
-    {Id::IDC_TD_TOP_SIZE, S::TdBorderTopSize},
-    {Id::IDC_TD_RIGHT_SIZE, S::TdBorderRightSize},
-    {Id::IDC_TD_BOTTOM_SIZE, S::TdBorderBottomSize},
+    {Id::IDC_TABLE_LEFT_SIZE, "border-left:", "TABLE setting:", S::TableBorderLeftSize},
+    {Id::IDC_TABLE_TOP_SIZE, "border-top:", "TABLE setting:", S::TableBorderTopSize},
+    {Id::IDC_TABLE_RIGHT_SIZE, "border-right:", "TABLE setting:", S::TableBorderRightSize},
+    {Id::IDC_TABLE_BOTTOM_SIZE, "border-bottom:", "TABLE setting:", S::TableBorderBottomSize},
+    {Id::IDC_TD_LEFT_SIZE, "border-left:", "TD setting:", S::TdBorderLeftSize},
+    {Id::IDC_TD_TOP_SIZE, "border-top:", "TD setting:", S::TdBorderTopSize},
+    {Id::IDC_TD_RIGHT_SIZE, "border-right:", "TD setting:", S::TdBorderRightSize},
+    {Id::IDC_TD_BOTTOM_SIZE, "border-bottom:", "TD setting:", S::TdBorderBottomSize},
 };
+
+// What a screen reader says for a control: its group, its row and what it
+// holds ("TD setting: border-left: color"); a row that names a colour itself
+// ("background-color:") needs no third word.
+QString AccessibleName(const char* group, const char* label, Message what) {
+    QString name = QString::fromLatin1(group) + u' ' + QString::fromLatin1(label);
+    name = name.trimmed();
+    if (what == Message::ColorBoxName && name.endsWith(QLatin1String("color:")))
+        return name.chopped(1);
+    return name + u' ' + MessageText(what);
+}
 
 QString SettingName(const ColorSetting& setting) {
     const QString label = QString::fromLatin1(setting.label);
@@ -93,8 +106,16 @@ CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
 }
 
 void CBorderPage::OnInitDialog() {
+    for (const ColorSetting& setting : kColorSettings) {
+        const QString colorName =
+            AccessibleName(setting.group, setting.label, Message::ColorBoxName);
+        ControlAs<QLineEdit>(setting.editId)->setAccessibleName(colorName);
+        Control(setting.buttonId)
+            ->setAccessibleName(MessageText(Message::PickColorButtonName).arg(colorName));
+    }
     for (const SizeSetting& size : kSizeSettings) {
         auto* sizeList = ControlAs<QComboBox>(size.listId);
+        sizeList->setAccessibleName(AccessibleName(size.group, size.label, Message::SizeListName));
         for (const char* size : kBorderSizes)
             sizeList->addItem(QString::fromLatin1(size));
         sizeList->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "CAboutDlg.h"
 #include "CModePage.h"
+#include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "Images.h"
 #include "Messages.h"
@@ -10,8 +11,30 @@
 #include "Strings.h"
 #include "WindowMenu.h"
 
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+// The local files among dropped URLs, in their order; the rest go to notFiles.
+QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
+    QStringList files;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            files.append(url.toLocalFile());
+        else if (notFiles)
+            notFiles->append(url.isLocalFile() ? url.toLocalFile()
+                                               : url.toDisplayString(QUrl::PreferLocalFile));
+    }
+    return files;
+}
+
+} // namespace
 
 CImagePage::CImagePage()
     : WizardPage(IDD, IDC_NEXT), m_listImages(ControlAs<QTreeWidget>(IDC_LIST)),
@@ -33,6 +56,58 @@ void CImagePage::OnInitDialog() {
     m_listImages->setHeaderLabels({tr("Order"), tr("Image")});
     m_listImages->setColumnWidth(ColumnOrder, 100);
     m_listImages->setColumnWidth(ColumnImage, 100);
+    m_editImage->setAccessibleName(MessageText(Message::ImageBoxName));
+    m_listImages->setAccessibleName(MessageText(Message::ImageListName));
+    m_listImages->viewport()->setAcceptDrops(true);
+    m_listImages->viewport()->installEventFilter(this);
+    m_listImages->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_listImages, &QWidget::customContextMenuRequested, this, &CImagePage::ShowListMenu);
+}
+
+void CImagePage::ShowListMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.addAction(MessageText(Message::AddImageFilesCommand), this, &CImagePage::OnAddImageFiles);
+    menu.exec(m_listImages->viewport()->mapToGlobal(at));
+}
+
+void CImagePage::OnAddImageFiles() {
+    AddImageFiles(Platform::AskImageFilePaths(this));
+}
+
+void CImagePage::AddImageFiles(const QStringList& filePaths) {
+    QStringList images;
+    images.reserve(filePaths.size());
+    for (const QString& path : filePaths)
+        images.append(QString::fromUtf8(AddressOfFile(path)));
+    AppendRows(images);
+}
+
+bool CImagePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_listImages->viewport())
+        return WizardPage::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!LocalFiles(drag->mimeData()->urls()).isEmpty())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QStringList notFiles;
+        AddImageFiles(LocalFiles(drop->mimeData()->urls(), &notFiles));
+        drop->acceptProposedAction();
+        if (!notFiles.isEmpty())
+            Platform::ShowMessage(this,
+                                  MessageText(Message::DroppedNotFiles).arg(notFiles.join(u'\n')));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void CImagePage::AddAboutCommand() {
@@ -63,10 +138,20 @@ void CImagePage::OnAdd() {
         Platform::ShowMessage(this, MessageText(Message::ImageHoldsLineBreak));
         return;
     }
+    AppendRows({image});
+}
+
+void CImagePage::AppendRows(const QStringList& images) {
+    // One insertion for all rows: the view lays itself out once.
     const int count = m_listImages->topLevelItemCount();
-    auto* row = new QTreeWidgetItem({QString::number(count), image});
-    row->setFlags(row->flags() & ~Qt::ItemIsEditable);
-    m_listImages->insertTopLevelItem(count, row);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(images.size());
+    for (const QString& image : images) {
+        auto* row = new QTreeWidgetItem({QString::number(count + rows.size()), image});
+        row->setFlags(row->flags() & ~Qt::ItemIsEditable);
+        rows.append(row);
+    }
+    m_listImages->insertTopLevelItems(count, rows);
 }
 
 int CImagePage::FirstSelectedRow() const {

@@ -25,13 +25,24 @@ class CImagePage : public WizardPage, public ImagePageIds {
     void OnSysCommand(unsigned nID, qintptr lParam = 0);
 
     void OnAdd();
+    // The list's own menu: rows for image files chosen in a file dialog.
+    void OnAddImageFiles();
+    // Rows at the end of the list, in this order, as Add makes them; each
+    // file's address is its absolute path.
+    void AddImageFiles(const QStringList& filePaths);
     void OnUp();
     void OnDown();
     void OnRemove();
     void OnNext();
 
+  protected:
+    // Files dropped on the list become rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void OnInitDialog();
+    void AppendRows(const QStringList& images);
+    void ShowListMenu(const QPoint& at);
     void AddAboutCommand();
     int FirstSelectedRow() const;
     void SwapImageTexts(int row, int otherRow);

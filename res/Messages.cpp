@@ -40,6 +40,28 @@ const char* SourceText(Message message) {
         return "\"%1\": no file on this computer answers this address";
     case Message::MoreImagesLeadNowhere:
         return "and %1 more";
+    case Message::AddImageFilesCommand:
+        return "&Add image files...";
+    case Message::AddImageFilesCaption:
+        return "Add image files";
+    case Message::ImageFilesFilter:
+        return "Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)";
+    case Message::AllFilesFilter:
+        return "All files (*)";
+    case Message::ImageBoxName:
+        return "Image address";
+    case Message::ImageListName:
+        return "Images of the slideshow";
+    case Message::PathBoxName:
+        return "Path and file name of the page";
+    case Message::ColorBoxName:
+        return "color";
+    case Message::PickColorButtonName:
+        return "Choose a named color for %1";
+    case Message::SizeListName:
+        return "size";
+    case Message::DroppedNotFiles:
+        return "Only files can be added to the list. These were not added:\n\n%1";
     }
     return ""; // not reached: every message has its case
 }

@@ -152,6 +152,29 @@ class BorderPageTest : public QObject {
         QVERIFY(!page.page.ControlAs<QLabel>(CBorderPage::IDC_DIAGRAM)->pixmap().isNull());
     }
 
+    void everyControlOfASettingHasItsOwnAccessibleName() {
+        Page page;
+        QSet<QString> names;
+        int named = 0;
+        for (QWidget* control : page.page.findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control) &&
+                !(qobject_cast<QPushButton*>(control) &&
+                  static_cast<QPushButton*>(control)->text() == u"..."))
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            names.insert(control->accessibleName());
+            ++named;
+        }
+        QCOMPARE(named, 12 + 12 + 8);
+        QCOMPARE(names.size(), named);
+        QCOMPARE(page.page.Control(CBorderPage::IDC_TD_LEFT_COLOR)->accessibleName(),
+                 QStringLiteral("TD setting: border-left: color"));
+        QCOMPARE(page.page.Control(CBorderPage::IDC_TABLE_BOTTOM_SIZE)->accessibleName(),
+                 QStringLiteral("TABLE setting: border-bottom: size"));
+        QCOMPARE(page.page.Control(CBorderPage::IDC_FONT_COLOR)->accessibleName(),
+                 QStringLiteral("Font color"));
+    }
+
     void nextNeedsEveryColorBox_data() {
         QTest::addColumn<int>("emptyBox");
         QTest::newRow("all empty") << 0;

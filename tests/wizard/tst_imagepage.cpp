@@ -2,17 +2,22 @@
 #include "CImagePage.h"
 #include "CModePage.h"
 #include "FileResult.h"
+#include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "MessageRecorder.h"
+#include "Messages.h"
 #include "ModalDriver.h"
 #include "ScratchDirectory.h"
 #include "Strings.h"
 #include "WindowMenu.h"
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cerrno>
@@ -48,6 +53,22 @@ class ImagePageTest : public QObject {
             return rows;
         }
     };
+
+    // Sends a drag of these URLs over the list and drops it; whether the list
+    // took the drag.
+    static bool Drop(const Page& page, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* target = page.list->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
 
     // Whether the About box opened while run() ran; it is closed again.
     static bool OpensAboutBox(const std::function<void()>& run) {
@@ -297,6 +318,84 @@ class ImagePageTest : public QObject {
         QCOMPARE(HighlightedCells(page, 0), std::make_pair(false, false));
         page.path->setFocus();
         QCOMPARE(HighlightedCells(page, 1), std::make_pair(false, false));
+    }
+
+    void droppedFilesBecomeRowsInTheirOrder() {
+        ScratchDirectory scratch;
+        scratch.Write("b.gif", "");
+        scratch.Write("a #1.gif", "");
+        QVERIFY(QDir(scratch.Path()).mkdir("folder"));
+        MessageRecorder messages;
+        Page page;
+        page.Add(QStringLiteral("typed.gif"));
+        const QUrl web(QStringLiteral("https://example.com/c.gif"));
+        QVERIFY(Drop(page, {QUrl::fromLocalFile(scratch.FilePath("b.gif")),
+                            QUrl::fromLocalFile(scratch.FilePath("folder")), web,
+                            QUrl::fromLocalFile(scratch.FilePath("a #1.gif"))}));
+        page.Add(QStringLiteral("typed again.gif"));
+
+        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1", "2", "3"}));
+        QCOMPARE(page.Column(CImagePage::ColumnImage),
+                 (QStringList{"typed.gif", scratch.FilePath("b.gif"),
+                              scratch.FilePath("a %231.gif"), "typed again.gif"}));
+        QCOMPARE(messages.Messages(),
+                 QStringList{MessageText(Message::DroppedNotFiles)
+                                 .arg(scratch.FilePath("folder") + '\n' + web.toString())});
+        // A drag with no file in it is not taken at all.
+        QVERIFY(!Drop(page, {web}));
+        QCOMPARE(page.list->topLevelItemCount(), 4);
+    }
+
+    void addImageFilesTakesTheChosenFilesOrNone() {
+        ScratchDirectory scratch;
+        scratch.Write("one.png", "");
+        scratch.Write("two.png", "");
+        Page page;
+        page.page.show();
+        ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, &page.page);
+        page.page.OnAddImageFiles();
+        QCOMPARE(page.list->topLevelItemCount(), 0);
+
+        QFileDialog::FileMode mode{};
+        ModalDriver::OnNext<QFileDialog>(
+            [&](QFileDialog* dialog) {
+                mode = dialog->fileMode();
+                dialog->setDirectory(scratch.Path());
+                dialog->selectFile(QStringLiteral("\"two.png\" \"one.png\""));
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            &page.page);
+        page.page.OnAddImageFiles();
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QCOMPARE(mode, QFileDialog::ExistingFiles);
+        QCOMPARE(page.Column(CImagePage::ColumnImage),
+                 (QStringList{scratch.FilePath("two.png"), scratch.FilePath("one.png")}));
+        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1"}));
+    }
+
+    void aCellTooNarrowShowsItsTextAsATooltip_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("tooltip");
+        QTest::newRow("fits") << "a.gif" << false;
+        QTest::newRow("too long") << "pictures/holidays/2026/the-long-way-round.gif" << true;
+    }
+    void aCellTooNarrowShowsItsTextAsATooltip() {
+        QFETCH(QString, image);
+        QFETCH(bool, tooltip);
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        page.Add(image);
+        QWidget* viewport = page.list->viewport();
+        const QPoint at(page.list->columnViewportPosition(CImagePage::ColumnImage) + 50,
+                        page.list->visualItemRect(page.list->topLevelItem(0)).center().y());
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &help);
+        if (tooltip)
+            QTRY_COMPARE(QToolTip::text(), image);
+        else
+            QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+        QToolTip::hideText();
     }
 
     void addTakesATextLongerThanAnEditBoxDefaultLimit() {
