@@ -217,6 +217,9 @@ ImageLocation LocateImage(const QByteArray& imageText, const QString& pagePath) 
                 path.append(segment.left(1).toUtf8() + ':');
             } else {
                 path.append(PercentDecoded(segment));
+                // Chromium loads no file whose path holds an escaped slash.
+                if (path.last().contains('/'))
+                    return {ImageLocation::Kind::NoLocalFile, {}};
             }
             if (lastSegment)
                 break;
@@ -225,7 +228,7 @@ ImageLocation LocateImage(const QByteArray& imageText, const QString& pagePath) 
     }
 
     const QByteArray filePath = '/' + path.join('/');
-    if (filePath.contains('\0'))
+    if (filePath.contains('\0')) // no file system path can hold it
         return {ImageLocation::Kind::NoLocalFile, {}};
     return {ImageLocation::Kind::LocalFile, filePath};
 }

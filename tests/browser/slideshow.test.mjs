@@ -328,3 +328,37 @@ describe('a page with the most images Kinetara allows', () => {
         });
     });
 });
+
+describe('the address check at Finish', () => {
+    const page = pages.addresses;
+    const decoder = new TextDecoder('utf-8', { fatal: true });
+
+    it('finds a file exactly where Chromium loads a picture', async () => {
+        await withPage(page, async (tab) => {
+            const texts = page.cases.map((entry) => decoder.decode(Buffer.from(entry.text, 'base64')));
+            // Each text as the page's own script holds it, set as a picture's
+            // source as the show does.
+            const loaded = await tab.evaluate(
+                () =>
+                    Promise.all(
+                        se.map(
+                            (text) =>
+                                new Promise((resolve) => {
+                                    const picture = new Image();
+                                    picture.onload = () => resolve(true);
+                                    picture.onerror = () => resolve(false);
+                                    picture.src = text;
+                                }),
+                        ),
+                    ),
+            );
+            assert.equal(loaded.length, texts.length);
+            const disagreements = texts
+                .map((text, index) => ({ text, check: page.cases[index].found, chromium: loaded[index] }))
+                .filter((entry) => entry.check !== entry.chromium);
+            assert.deepEqual(disagreements, []);
+            // The table holds both outcomes, or it proves little.
+            assert.ok(loaded.includes(true) && loaded.includes(false));
+        });
+    });
+});

@@ -5,6 +5,7 @@
 
 #include "CustomStyle.h"
 #include "Finish.h"
+#include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "ScratchFiles.h"
 #include "WholeFile.h"
@@ -290,6 +291,72 @@ bool WriteLargestPage(const QString& dir, QJsonObject& described) {
     return WritePage(dir, fileName, texts, false);
 }
 
+// A page in a folder of its own, whose addresses reach files around it by
+// every rule a browser applies; some lead to files and some do not. The
+// test checks that the address check's verdict is what the browser finds.
+constexpr char kAddressSite[] = "addresses/site";
+const char* const kAddressFiles[] = {
+    "addresses/site/plain.png",       "addresses/site/two words.png", "addresses/site/50%.png",
+    "addresses/site/a#b.png",         "addresses/site/sub/back.png",  "addresses/up.png",
+    "addresses/site/caf\xC3\xA9.png", "addresses/site/Photo.png",
+};
+// {site} stands for the page's folder as an absolute path.
+const char* const kAddressTexts[] = {
+    "plain.png",
+    "./plain.png",
+    "  plain.png  ",
+    "two words.png",
+    "two%20words.png",
+    "50%.png",
+    "50%25.png",
+    "a%23b.png",
+    "a#b.png",
+    "plain.png?size=2",
+    "plain.png#top",
+    "absent.png#plain.png",
+    "sub\\back.png",
+    "sub/back.png",
+    "sub%2Fback.png",
+    "sub%2fback.png",
+    "../up.png",
+    "../../addresses/up.png",
+    "%2e%2e/up.png",
+    "../../../../../../../../../../{site}/plain.png",
+    "{site}/plain.png",
+    "{site}/absent.png",
+    "file://{site}/plain.png",
+    "FILE://localhost{site}/plain.png",
+    "file:plain.png",
+    "file://elsewhere{site}/plain.png",
+    "caf\xC3\xA9.png",
+    "caf%C3%A9.png",
+    "photo.png",
+    "Photo.png",
+    "sub",
+    "absent.png",
+    "plain.png%00",
+};
+
+bool WriteAddressPage(const QString& dir, QJsonObject& described) {
+    QList<TestImage> files;
+    for (const char* file : kAddressFiles)
+        files.append({file, 20, "black"});
+    if (!WriteImages(dir, files))
+        return false;
+    const QString site = dir + u'/' + kAddressSite;
+    QByteArrayList texts;
+    QJsonArray cases;
+    const QString pagePath = site + "/page.html";
+    for (const char* pattern : kAddressTexts) {
+        const QByteArray text = QByteArray(pattern).replace("{site}", QFile::encodeName(site));
+        texts.append(text);
+        const bool found = FindMissingImages({text}, pagePath).isEmpty();
+        cases.append(QJsonObject{{"text", QString::fromLatin1(text.toBase64())}, {"found", found}});
+    }
+    described = {{"file", QString(kAddressSite) + "/page.html"}, {"cases", cases}};
+    return WritePage(dir, described["file"].toString(), texts, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -306,7 +373,9 @@ int main(int argc, char** argv) {
         return 1;
     QJsonArray randomPages;
     QJsonObject largest;
-    if (!WriteRandomPages(dir, randomPages) || !WriteLargestPage(dir, largest))
+    QJsonObject addresses;
+    if (!WriteRandomPages(dir, randomPages) || !WriteLargestPage(dir, largest) ||
+        !WriteAddressPage(dir, addresses))
         return 1;
     // A blank file page to hold the random pages in frames: a page from the
     // web may not show file pages.
@@ -327,6 +396,7 @@ int main(int argc, char** argv) {
         {"special", Describe("special.html", kAutomaticDelayMs, kSpecialImages)},
         {"random", QJsonObject{{"host", framesFile}, {"pages", randomPages}}},
         {"largest", largest},
+        {"addresses", addresses},
     };
     const FileResult written = WriteWholeFile(dir + "/pages.json", QJsonDocument(pages).toJson());
     if (!written)

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"FolderInPlaceOfAFile", "folder.gif", Verdict::Missing},
         ResolutionCase{"NoSuchFile", "b.gif", Verdict::Missing},
         ResolutionCase{"EscapedNul", "a.gif%00", Verdict::Missing},
+        ResolutionCase{"EscapedSlash", "sub%2Fb.gif", Verdict::Missing},
         ResolutionCase{"Web", "http://example.com/a.gif", Verdict::NotChecked},
         ResolutionCase{"DataUrl", "data:image/gif;base64,R0lGOD", Verdict::NotChecked},
         ResolutionCase{"DriveLetterIsAScheme", "C:\\temp\\a.gif", Verdict::NotChecked}),
