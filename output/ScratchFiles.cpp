@@ -207,6 +207,25 @@ ListItemsRead ReadListItems(const QString& scratchDir) {
     return read;
 }
 
+QByteArrayList ListLines(const QByteArray& bytes) {
+    QByteArrayList images;
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', begin);
+        const bool lastLine = end < 0;
+        if (lastLine)
+            end = bytes.size();
+        QByteArray line = bytes.mid(begin, end - begin);
+        if (!lastLine && line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            break;
+        images.append(line);
+        begin = end + 1;
+    }
+    return images;
+}
+
 SpeedRead ReadSpeed(const QString& scratchDir) {
     SpeedRead read;
     read.file = ReadLines(ScratchFilePath(scratchDir, kSpeedFile), read.identity,

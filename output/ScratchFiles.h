@@ -55,6 +55,10 @@ FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir = {});
 ListItemsRead ReadListItems(const QString& scratchDir = {});
 SpeedRead ReadSpeed(const QString& scratchDir = {});
 
+// The image texts of a list held in memory (standard input, say), by the same
+// line rules as ReadListItems.
+QByteArrayList ListLines(const QByteArray& bytes);
+
 // Deletes the scratch file if it is still the file that was read.
 FileResult RemoveScratchFile(const char* name, const FileIdentity& identity,
                              const QString& scratchDir = {});

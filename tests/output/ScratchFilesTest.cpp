@@ -198,6 +198,8 @@ TEST_P(ListItemsLinesTest, ReadsTheLinesBeforeTheFirstEmptyOne) {
     const ListItemsRead read = ReadListItems(m_scratch.path());
     EXPECT_TRUE(read.file);
     EXPECT_EQ(read.images, GetParam().images);
+    // A list from memory follows the same rules as one from the file.
+    EXPECT_EQ(ListLines(GetParam().file), GetParam().images);
 }
 
 // The reader's buffer is 4096 bytes: these lines straddle its edge.
