@@ -33,4 +33,4 @@ bench:
 	./build/bench/bench/kinetara_bench
 
 format:
-	find output res dialogs pages app tests bench -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | xargs clang-format -i
+	scripts/check-format --fix

@@ -55,15 +55,3 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     answer.error += QStringLiteral(" (see %1 --help)").arg(ProgramName());
     return answer;
 }
-
-QString MissingDisplayReason(const QProcessEnvironment& environment) {
-    // A platform chosen by hand (offscreen, vnc, ...) knows what it needs.
-    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
-        return {};
-    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
-        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
-        return {};
-    return QStringLiteral("%1: cannot open a window: no display found (DISPLAY and "
-                          "WAYLAND_DISPLAY are unset)")
-        .arg(ProgramName());
-}

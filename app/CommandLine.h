@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +17,3 @@ struct CommandLineAnswer {
 // The wizard takes no arguments: --help and --version answer and end, and
 // anything else is a usage error (status 2).
 CommandLineAnswer ReadCommandLine(const QStringList& arguments);
-
-// Why no window can be opened in this environment, or empty when one can.
-QString MissingDisplayReason(const QProcessEnvironment& environment);

@@ -1,6 +1,7 @@
 #include "CWizardApp.h"
 #include "CommandLine.h"
 #include "Images.h"
+#include "Shell.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -29,7 +30,8 @@ int main(int argc, char* argv[]) {
         return answer.exitStatus;
     }
     // Qt would abort with advice to reinstall; say what is really missing.
-    if (const QString reason = MissingDisplayReason(QProcessEnvironment::systemEnvironment());
+    if (const QString reason =
+            Platform::MissingDisplayReason(QProcessEnvironment::systemEnvironment());
         !reason.isEmpty()) {
         Print(stderr, reason + u'\n');
         return 1;

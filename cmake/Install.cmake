@@ -11,7 +11,7 @@ set(KINETARA_MAINTAINER "The Kinetara developers <developers@kinetara.io>"
 set(KINETARA_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kinetara)
 set(data ${PROJECT_SOURCE_DIR}/data)
 
-install(TARGETS kinetara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kinetara kinetara-page RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${data}/kinetara.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${data}/${KINETARA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
@@ -24,14 +24,16 @@ foreach(size IN ITEMS 16 32 48 64 128 256)
 endforeach()
 
 # Compressed, and without gzip's name and time stamp, as Debian wants them.
-foreach(doc IN ITEMS kinetara.1 changelog)
+foreach(doc IN ITEMS kinetara.1 kinetara-page.1 changelog)
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${doc}.gz
                        COMMAND gzip -9nc ${data}/${doc} > ${PROJECT_BINARY_DIR}/${doc}.gz
                        DEPENDS ${data}/${doc} VERBATIM)
 endforeach()
 add_custom_target(kinetara_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/kinetara.1.gz
+                                            ${PROJECT_BINARY_DIR}/kinetara-page.1.gz
                                             ${PROJECT_BINARY_DIR}/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/kinetara.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/kinetara.1.gz ${PROJECT_BINARY_DIR}/kinetara-page.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${data}/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${KINETARA_DOCDIR})
 
 set(CPACK_GENERATOR DEB)

@@ -5,11 +5,9 @@
 #include "Strings.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace Platform {
 
@@ -54,10 +52,6 @@ void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult
     ShowMessage(owner,
                 QStringLiteral("%1\n\n%2\n%3")
                     .arg(whatFailed, QFileInfo(failure.path).absoluteFilePath(), failure.reason));
-}
-
-bool OpenInShell(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shell.h"
 #include "Strings.h"
 
 #include <QString>
@@ -26,11 +27,6 @@ void ShowMessage(QWidget* owner, StringId stringId);
 // A failed file operation: what could not be done, then the file's full path
 // and the system's reason.
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure);
-
-// Asks the desktop to open a local file in the user's default program for it,
-// without waiting. Relative paths are taken from the current directory. False
-// when no program could be asked to open it.
-[[nodiscard]] bool OpenInShell(const QString& path);
 
 struct SaveAsOptions {
     QStringList nameFilters;

@@ -21,6 +21,14 @@ bool IsSizeSetting(StyleSetting setting) {
     }
 }
 
+bool IsBorderSize(const QByteArray& value) {
+    for (const char* size : kBorderSizes) {
+        if (value == size)
+            return true;
+    }
+    return false;
+}
+
 QByteArray BuildCustomStyle(const StyleSettings& settings) {
     QList<FormatArg> arguments;
     for (int index = 0; index < kStyleSettingCount; ++index)

@@ -60,6 +60,8 @@ inline constexpr std::array<const char*, 10> kBorderSizes = {
 
 // The other twelve settings are colours.
 bool IsSizeSetting(StyleSetting setting);
+// Whether a size setting may take this value.
+bool IsBorderSize(const QByteArray& value);
 
 // The value of each setting, by name.
 class StyleSettings {

@@ -23,6 +23,8 @@ QString ReasonFor(FileError error) {
         return QStringLiteral("It does not hold a slide delay.");
     case FileError::SameFileAsScratchFile:
         return QStringLiteral("It is the file in which the wizard keeps its own data.");
+    case FileError::SameFileAsInput:
+        return QStringLiteral("It is a file the page is made from.");
     case FileError::TooManyImages:
         return QStringLiteral("It holds more than %1 images, more than a browser can show in "
                               "one slideshow.")

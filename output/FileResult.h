@@ -15,6 +15,7 @@ enum class FileError {
     NoDelay,
     SameFileAsScratchFile,
     TooManyImages,
+    SameFileAsInput,
 };
 
 // The outcome of a file operation: success, or the file that failed, the

@@ -3,36 +3,11 @@
 #include "ImageLimit.h"
 #include "PageTexts.h"
 #include "ScratchFiles.h"
+#include "SlideSpeeds.h"
 #include "SlideshowPage.h"
 #include "WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <sys/stat.h>
-
 namespace {
-
-bool IsPlainDecimal(const QByteArray& text) {
-    if (text.isEmpty())
-        return false;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return false;
-    }
-    return true;
-}
-
-// Whether writing the page at outputPath would write over the scratch file:
-// the same file by device and inode, or the same name once links are resolved.
-bool IsSameFile(const QString& outputPath, const QString& scratchPath) {
-    struct stat output {};
-    struct stat scratch {};
-    if (::stat(QFile::encodeName(outputPath).constData(), &output) == 0 &&
-        ::stat(QFile::encodeName(scratchPath).constData(), &scratch) == 0)
-        return output.st_dev == scratch.st_dev && output.st_ino == scratch.st_ino;
-    return QFileInfo(ResolveLinks(outputPath)).absoluteFilePath() ==
-           QFileInfo(scratchPath).absoluteFilePath();
-}
 
 SlideshowWritten NotWritten(FileResult failure) {
     return {false, std::move(failure)};
@@ -71,7 +46,7 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
         speed = ReadSpeed(scratchDir);
         if (!speed.file)
             return NotWritten(speed.file);
-        if (!IsPlainDecimal(speed.delay))
+        if (!IsDelayText(speed.delay))
             return NotWritten(
                 FileResult::Failure(ScratchFilePath(scratchDir, kSpeedFile), FileError::NoDelay));
         delay = speed.delay;

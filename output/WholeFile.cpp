@@ -128,3 +128,13 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
 FileResult ReplaceEntry(const QString& path, const QByteArray& bytes, int& lockedFd) {
     return ReplaceByRename(path, QFile::encodeName(path), NewFileMode(), bytes, &lockedFd);
 }
+
+bool IsSameFile(const QString& outputPath, const QString& readPath) {
+    struct stat output {};
+    struct stat read {};
+    if (::stat(QFile::encodeName(outputPath).constData(), &output) == 0 &&
+        ::stat(QFile::encodeName(readPath).constData(), &read) == 0)
+        return output.st_dev == read.st_dev && output.st_ino == read.st_ino;
+    return QFileInfo(ResolveLinks(outputPath)).absoluteFilePath() ==
+           QFileInfo(readPath).absoluteFilePath();
+}

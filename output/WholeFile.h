@@ -16,6 +16,11 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 // Where the bytes for path really go: the final target of a chain of symbolic links.
 QString ResolveLinks(const QString& path);
 
+// Whether writing at outputPath would write over the file at readPath: the
+// same file by device and inode, or the same name once links are resolved
+// (for an output that does not exist yet).
+bool IsSameFile(const QString& outputPath, const QString& readPath);
+
 // The same durable rename for a file of Kinetara's own: whatever entry stands
 // at path (a symbolic link included) is replaced, never written through. The
 // new file is locked before it appears under its name; its descriptor goes to

@@ -58,16 +58,8 @@ bool CSavePage::ConfirmImagesLeadingNowhere(const QString& path) {
     if (missing.isEmpty())
         return true;
     QStringList lines;
-    for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost)) {
-        const QString text = QString::fromUtf8(image.imageText);
-        if (image.path.isEmpty())
-            lines.append(MessageText(Message::ImageOnNoLocalFile).arg(text));
-        else if (image.otherCasePath.isEmpty())
-            lines.append(MessageText(Message::ImageHasNoFile).arg(text, image.path));
-        else
-            lines.append(
-                MessageText(Message::ImageInOtherCase).arg(text, image.path, image.otherCasePath));
-    }
+    for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost))
+        lines.append(DescribeMissingImage(image));
     if (missing.size() > kImagesNamedAtMost)
         lines.append(
             MessageText(Message::MoreImagesLeadNowhere).arg(missing.size() - kImagesNamedAtMost));

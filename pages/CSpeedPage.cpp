@@ -5,19 +5,12 @@
 #include "Messages.h"
 #include "Platform.h"
 #include "ScratchFiles.h"
+#include "SlideSpeeds.h"
 #include "Strings.h"
 
 #include <QComboBox>
-#include <iterator>
-
-const CSpeedPage::Speed CSpeedPage::kSpeeds[5] = {
-    {"Very slow", "4000"}, {"Slow", "3000"},     {"Moderate", "2000"},
-    {"Fast", "1000"},      {"Very fast", "500"},
-};
 
 namespace {
-
-constexpr int kModerate = 2;
 
 // Selects the first entry after `after`, wrapping round, whose text starts with
 // prefix regardless of case, as a list's own prefix search does.
@@ -43,9 +36,10 @@ CSpeedPage::CSpeedPage()
 }
 
 void CSpeedPage::OnInitDialog() {
-    for (int position = 0; position < int(std::size(kSpeeds)); ++position)
-        m_comboSpeed->insertItem(position, QString::fromLatin1(kSpeeds[position].label));
-    SelectByPrefix(*m_comboSpeed, kModerate, QString::fromLatin1(kSpeeds[kModerate].label));
+    for (int position = 0; position < int(kSlideSpeeds.size()); ++position)
+        m_comboSpeed->insertItem(position, QString::fromLatin1(kSlideSpeeds[position].label));
+    SelectByPrefix(*m_comboSpeed, kModerateSpeed,
+                   QString::fromLatin1(kSlideSpeeds[kModerateSpeed].label));
 }
 
 void CSpeedPage::OnNext() {
@@ -54,7 +48,7 @@ void CSpeedPage::OnNext() {
         Platform::ShowMessage(this, IDS_CHOOSE_SPEED);
         return;
     }
-    if (const FileResult written = WriteSpeed(kSpeeds[position].delay); !written) {
+    if (const FileResult written = WriteSpeed(kSlideSpeeds[position].delay); !written) {
         Platform::ShowFileFailure(this, MessageText(Message::SpeedNotSaved), written);
         return;
     }

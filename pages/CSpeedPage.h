@@ -10,13 +10,6 @@ class CSpeedPage : public WizardPage, public SpeedPageIds {
     Q_OBJECT
 
   public:
-    struct Speed {
-        const char* label;
-        const char* delay; // milliseconds, kept as the text the page script gets
-    };
-    // The list position of a label is the key to its delay.
-    static const Speed kSpeeds[5];
-
     CSpeedPage();
 
     void OnNext();

@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "ImageAddress.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -60,6 +62,47 @@ const char* SourceText(Message message) {
         return "Choose a named color for %1";
     case Message::SizeListName:
         return "size";
+    case Message::UnknownOption:
+        return "unknown option '%1'";
+    case Message::OptionNeedsValue:
+        return "option '%1' needs a value";
+    case Message::NoOutputPage:
+        return "no page to write: give one with -o PAGE";
+    case Message::UnknownSpeed:
+        return "unknown speed '%1' (the speeds are %2)";
+    case Message::DelayNotDigits:
+        return "the delay '%1' is not a number of milliseconds in decimal digits";
+    case Message::NotASetting:
+        return "'%1' is not a setting: give NAME=VALUE";
+    case Message::UnknownSetting:
+        return "unknown setting '%1' (see --help for the names)";
+    case Message::SizeNotOffered:
+        return "%1 cannot be '%2' (the sizes are %3)";
+    case Message::MissingSettings:
+        return "the custom look needs all twenty settings; missing: %1";
+    case Message::StyleFileLine:
+        return "%1, line %2: not a NAME=VALUE setting";
+    case Message::StandardInputTwice:
+        return "standard input can be read only once (--list - given twice)";
+    case Message::CannotRead:
+        return "cannot read %1: %2";
+    case Message::CannotWrite:
+        return "cannot write %1: %2";
+    case Message::ColorRefused:
+        return "the color for %1 cannot hold any of ; { } < > ' \" \\ or a line break, nor "
+               "/* or an unbalanced bracket";
+    case Message::StrictMissing:
+        return "image addresses that lead to no file: %1; the page was not written (--strict)";
+    case Message::Warning:
+        return "warning: %1";
+    case Message::PageHelp:
+        return "Usage: kinetara-page -o PAGE [options] IMAGE...\n"
+               "Writes a slideshow page of the images to PAGE, the same page the kinetara\n"
+               "wizard writes. Each IMAGE file becomes an address relative to PAGE's folder.\n"
+               "Images show in the order they are given, whatever option gives them.\n\n"
+               "Options:\n%1\n"
+               "Settings of the custom look (all twenty are needed):\n%2\n"
+               "Exit status: 0 the page was written, 1 it was not, 2 a usage error.\n";
     case Message::DroppedNotFiles:
         return "Only files can be added to the list. These were not added:\n\n%1";
     }
@@ -70,4 +113,13 @@ const char* SourceText(Message message) {
 
 QString MessageText(Message message) {
     return QCoreApplication::translate("Kinetara", SourceText(message));
+}
+
+QString DescribeMissingImage(const MissingImage& image) {
+    const QString text = QString::fromUtf8(image.imageText);
+    if (image.path.isEmpty())
+        return MessageText(Message::ImageOnNoLocalFile).arg(text);
+    if (image.otherCasePath.isEmpty())
+        return MessageText(Message::ImageHasNoFile).arg(text, image.path);
+    return MessageText(Message::ImageInOtherCase).arg(text, image.path, image.otherCasePath);
 }

@@ -33,6 +33,29 @@ enum class Message {
     ColorBoxName,
     PickColorButtonName, // %1 the colour box's name
     SizeListName,
+    // kinetara-page: usage errors, each one line.
+    UnknownOption,    // %1 the option
+    OptionNeedsValue, // %1 the option
+    NoOutputPage,
+    UnknownSpeed,    // %1 the speed given, %2 the speeds there are
+    DelayNotDigits,  // %1 the delay given
+    NotASetting,     // %1 the text given
+    UnknownSetting,  // %1 the name given
+    SizeNotOffered,  // %1 the setting, %2 the value given, %3 the sizes there are
+    MissingSettings, // %1 the names, comma-separated
+    StyleFileLine,   // %1 the file, %2 the line number
+    StandardInputTwice,
+    // kinetara-page: why nothing was written, and warnings.
+    CannotRead,    // %1 the file, %2 the system's reason
+    CannotWrite,   // %1 the file, %2 the system's reason
+    ColorRefused,  // %1 the setting
+    StrictMissing, // %1 how many addresses lead nowhere
+    Warning,       // %1 the warning
+    PageHelp,      // %1 the options, %2 the settings
 };
 
 QString MessageText(Message message);
+
+struct MissingImage;
+// One line saying where a browser looks for an image and finds nothing.
+QString DescribeMissingImage(const MissingImage& image);

@@ -362,3 +362,30 @@ describe('the address check at Finish', () => {
         });
     });
 });
+
+describe('a page that kinetara-page made from image files', () => {
+    const page = pages.commandLine;
+
+    it('finds each file from relative addresses, in, above and beside its folder', async () => {
+        await withPage(page, async (tab) => {
+            const outcome = await tab.evaluate(() =>
+                Promise.all(
+                    se.map(
+                        (text) =>
+                            new Promise((resolve) => {
+                                const picture = new Image();
+                                picture.onload = () => resolve({ text, loaded: true });
+                                picture.onerror = () => resolve({ text, loaded: false });
+                                picture.src = text;
+                            }),
+                    ),
+                ),
+            );
+            assert.equal(outcome.length, page.imageCount);
+            assert.deepEqual(
+                outcome.filter((entry) => !entry.loaded || entry.text.startsWith('/')),
+                [],
+            );
+        });
+    });
+});

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -357,11 +358,42 @@ bool WriteAddressPage(const QString& dir, QJsonObject& described) {
     return WritePage(dir, described["file"].toString(), texts, false);
 }
 
+// Image files in, above and beside the page's folder, given to kinetara-page as
+// paths from the folder it runs in; the page must find each of them.
+const char* const kCommandLineFiles[] = {
+    "cli/site/pages/in.png",   "cli/site/pages/deeper/down.png",
+    "cli/site/up.png",         "cli/site/beside/two words#1.png",
+    "cli/site/beside/50%.png", "cli/site/beside/caf\xC3\xA9.png",
+};
+constexpr char kCommandLinePage[] = "cli/site/pages/show.html";
+
+bool WriteCommandLinePage(const QString& dir, const QString& pageProgram, QJsonObject& described) {
+    QList<TestImage> files;
+    QStringList arguments = {QStringLiteral("-o"), kCommandLinePage};
+    for (const char* file : kCommandLineFiles) {
+        files.append({file, 20, "black"});
+        arguments.append(QString::fromUtf8(file));
+    }
+    if (!WriteImages(dir, files))
+        return false;
+    QProcess program;
+    program.setWorkingDirectory(dir);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(pageProgram, arguments);
+    if (!program.waitForFinished() || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(pageProgram));
+        return false;
+    }
+    described = {{"file", kCommandLinePage}, {"imageCount", int(files.size())}};
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR KINETARA_PAGE\n", argv[0]);
         return 2;
     }
     const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -374,8 +406,10 @@ int main(int argc, char** argv) {
     QJsonArray randomPages;
     QJsonObject largest;
     QJsonObject addresses;
+    QJsonObject commandLine;
     if (!WriteRandomPages(dir, randomPages) || !WriteLargestPage(dir, largest) ||
-        !WriteAddressPage(dir, addresses))
+        !WriteAddressPage(dir, addresses) ||
+        !WriteCommandLinePage(dir, QString::fromLocal8Bit(argv[2]), commandLine))
         return 1;
     // A blank file page to hold the random pages in frames: a page from the
     // web may not show file pages.
@@ -397,6 +431,7 @@ int main(int argc, char** argv) {
         {"random", QJsonObject{{"host", framesFile}, {"pages", randomPages}}},
         {"largest", largest},
         {"addresses", addresses},
+        {"commandLine", commandLine},
     };
     const FileResult written = WriteWholeFile(dir + "/pages.json", QJsonDocument(pages).toJson());
     if (!written)

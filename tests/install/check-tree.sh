@@ -24,10 +24,12 @@ cd "$prefix"
 sizes=(16 32 48 64 128 256)
 expected=(
     bin/kinetara
+    bin/kinetara-page
     share/applications/kinetara.desktop
     share/metainfo/io.kinetara.Kinetara.metainfo.xml
     share/icons/hicolor/scalable/apps/kinetara.svg
     share/man/man1/kinetara.1.gz
+    share/man/man1/kinetara-page.1.gz
     share/doc/kinetara/copyright
     share/doc/kinetara/changelog.gz
 )
@@ -38,9 +40,11 @@ if ! list=$(diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -prin
     fail "installed files differ from the expected ones (< missing, > unexpected):"$'\n'"$list"
 fi
 
-[[ -x bin/kinetara ]] || fail "bin/kinetara is not executable"
-answer=$(bin/kinetara --version) || fail "bin/kinetara --version failed"
-[[ $answer == "kinetara $version" ]] || fail "bin/kinetara --version said '$answer'"
+for program in kinetara kinetara-page; do
+    [[ -x bin/$program ]] || fail "bin/$program is not executable"
+    answer=$(bin/$program --version) || fail "bin/$program --version failed"
+    [[ $answer == "$program $version" ]] || fail "bin/$program --version said '$answer'"
+done
 
 # The validators print warnings but only fail on errors, so any output fails.
 desktop=share/applications/kinetara.desktop
@@ -68,12 +72,14 @@ for size in "${sizes[@]}"; do
     [[ $width == "$size" && $height == "$size" ]] || fail "$png is ${width}x$height"
 done
 
-man=share/man/man1/kinetara.1.gz
-if report=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1); [[ -n $report ]]; then
-    fail "groff warns about the manual: $report"
-fi
-zcat "$man" | grep -q "^\.TH KINETARA 1 .*\"Kinetara $version\"" ||
-    fail "the manual is not for version $version"
+for program in kinetara kinetara-page; do
+    man=share/man/man1/$program.1.gz
+    if report=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1); [[ -n $report ]]; then
+        fail "groff warns about $program(1): $report"
+    fi
+    zcat "$man" | grep -q "^\.TH ${program^^} 1 .*\"Kinetara $version\"" ||
+        fail "$program(1) is not for version $version"
+done
 changelog=$(zcat share/doc/kinetara/changelog.gz | dpkg-parsechangelog -l - -S Version)
 [[ $changelog == "$version" ]] || fail "the changelog's last entry is $changelog, not $version"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \

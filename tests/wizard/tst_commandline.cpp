@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Shell.h"
 
 #include <QtTest>
 
@@ -62,7 +63,7 @@ class CommandLineTest : public QObject {
         QProcessEnvironment environment;
         for (const QString& variable : variables)
             environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-        const QString reason = MissingDisplayReason(environment);
+        const QString reason = Platform::MissingDisplayReason(environment);
         QCOMPARE(!reason.isEmpty(), missing);
         if (missing)
             QVERIFY(

@@ -1,0 +1,200 @@
+#include "PageArguments.h"
+
+#include "CustomStyle.h"
+#include "Messages.h"
+#include "SlideSpeeds.h"
+
+#include <QStringList>
+
+namespace {
+
+enum class Option {
+    Output,
+    Address,
+    List,
+    Speed,
+    Delay,
+    Set,
+    StyleFile,
+    Strict,
+    Open,
+    Help,
+    Version
+};
+
+struct OptionSpec {
+    Option option;
+    const char* longName;
+    char shortName;        // 0 for none
+    const char* valueName; // nullptr for a flag
+    const char* help;
+};
+
+const OptionSpec kOptions[] = {
+    {Option::Output, "output", 'o', "PAGE", "the slideshow page to write"},
+    {Option::Address, "address", 0, "TEXT", "an image address exactly as the page holds it"},
+    {Option::List, "list", 0, "FILE", "image addresses, one a line (- reads standard input)"},
+    {Option::Speed, "speed", 0, "SPEED", "very-slow, slow, moderate, fast or very-fast"},
+    {Option::Delay, "delay", 0, "MS", "the delay between two slides in milliseconds"},
+    {Option::Set, "set", 0, "NAME=VALUE", "one setting of the custom look"},
+    {Option::StyleFile, "style-file", 0, "FILE", "settings of the custom look, NAME=VALUE a line"},
+    {Option::Strict, "strict", 0, nullptr, "write nothing when an address leads to no file"},
+    {Option::Open, "open", 0, nullptr, "open the written page in the default browser"},
+    {Option::Help, "help", 'h', nullptr, "show this help"},
+    {Option::Version, "version", 'v', nullptr, "show the version"},
+};
+
+// "Very slow" is very-slow on the command line.
+QByteArray SpeedName(const SlideSpeed& speed) {
+    return QByteArray(speed.label).toLower().replace(' ', '-');
+}
+
+std::optional<QByteArray> DelayOfSpeed(const QByteArray& name) {
+    for (const SlideSpeed& speed : kSlideSpeeds) {
+        if (SpeedName(speed) == name)
+            return QByteArray(speed.delay);
+    }
+    return std::nullopt;
+}
+
+const OptionSpec* FindOption(const QByteArray& argument) {
+    for (const OptionSpec& spec : kOptions) {
+        if (argument == QByteArray("--") + spec.longName ||
+            (spec.shortName && argument == QByteArray("-") + spec.shortName))
+            return &spec;
+    }
+    return nullptr;
+}
+
+QString Text(const QByteArray& bytes) {
+    return QString::fromLocal8Bit(bytes);
+}
+
+} // namespace
+
+PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
+    PageArgumentsRead read;
+    PageArguments& result = read.arguments;
+    bool standardInputTaken = false;
+    bool optionsEnded = false;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        QByteArray argument = arguments.at(at);
+        const bool isOption = !optionsEnded && argument.startsWith('-') && argument != "-";
+        if (!isOption) {
+            result.images.append({PageArguments::ImageSource::Kind::File, argument});
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // --name=value and -oVALUE carry their value in the same argument.
+        std::optional<QByteArray> value;
+        if (const qsizetype equals = argument.indexOf('=');
+            argument.startsWith("--") && equals > 0) {
+            value = argument.mid(equals + 1);
+            argument.truncate(equals);
+        } else if (!argument.startsWith("--") && argument.size() > 2) {
+            value = argument.mid(2);
+            argument.truncate(2);
+        }
+        const OptionSpec* spec = FindOption(argument);
+        if (!spec || (!spec->valueName && value)) {
+            read.usageError = MessageText(Message::UnknownOption).arg(Text(arguments.at(at)));
+            return read;
+        }
+        if (spec->valueName && !value) {
+            if (at + 1 == arguments.size()) {
+                read.usageError = MessageText(Message::OptionNeedsValue).arg(Text(argument));
+                return read;
+            }
+            value = arguments.at(++at);
+        }
+
+        switch (spec->option) {
+        case Option::Output:
+            result.outputPath = *value;
+            break;
+        case Option::Address:
+            result.images.append({PageArguments::ImageSource::Kind::Address, *value});
+            break;
+        case Option::List:
+            if (*value == "-") {
+                if (standardInputTaken) {
+                    read.usageError = MessageText(Message::StandardInputTwice);
+                    return read;
+                }
+                standardInputTaken = true;
+            }
+            result.images.append({PageArguments::ImageSource::Kind::List, *value});
+            break;
+        case Option::Speed:
+            result.delay = DelayOfSpeed(*value);
+            if (!result.delay) {
+                QStringList names;
+                for (const SlideSpeed& speed : kSlideSpeeds)
+                    names.append(QString::fromLatin1(SpeedName(speed)));
+                read.usageError =
+                    MessageText(Message::UnknownSpeed).arg(Text(*value), names.join(u", "));
+                return read;
+            }
+            break;
+        case Option::Delay:
+            if (!IsDelayText(*value)) {
+                read.usageError = MessageText(Message::DelayNotDigits).arg(Text(*value));
+                return read;
+            }
+            result.delay = *value;
+            break;
+        case Option::Set:
+            result.style.append({PageArguments::StyleSource::Kind::Setting, *value});
+            break;
+        case Option::StyleFile:
+            result.style.append({PageArguments::StyleSource::Kind::File, *value});
+            break;
+        case Option::Strict:
+            result.strict = true;
+            break;
+        case Option::Open:
+            result.open = true;
+            break;
+        case Option::Help:
+            result.help = true;
+            return read;
+        case Option::Version:
+            result.version = true;
+            return read;
+        }
+    }
+    if (result.outputPath.isEmpty())
+        read.usageError = MessageText(Message::NoOutputPage);
+    return read;
+}
+
+QString PageHelpText() {
+    QString options;
+    for (const OptionSpec& spec : kOptions) {
+        QString name = spec.shortName
+                           ? QStringLiteral("-%1, ").arg(QChar::fromLatin1(spec.shortName))
+                           : QStringLiteral("    ");
+        name += QStringLiteral("--") + QString::fromLatin1(spec.longName);
+        if (spec.valueName)
+            name += u' ' + QString::fromLatin1(spec.valueName);
+        options += QStringLiteral("  %1  %2\n").arg(name, -26).arg(QString::fromLatin1(spec.help));
+    }
+    QString settings;
+    for (int index = 0; index < kStyleSettingCount; ++index) {
+        const auto setting = static_cast<StyleSetting>(index);
+        QString values = QStringLiteral("a color");
+        if (IsSizeSetting(setting)) {
+            QStringList sizes;
+            for (const char* size : kBorderSizes)
+                sizes.append(QString::fromLatin1(size));
+            values = sizes.join(u' ');
+        }
+        settings += QStringLiteral("  %1  %2\n")
+                        .arg(QString::fromLatin1(kStyleSettingNames.at(index)), -26)
+                        .arg(values);
+    }
+    return MessageText(Message::PageHelp).arg(options, settings);
+}

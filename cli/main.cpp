@@ -1,0 +1,23 @@
+#include "PageCommand.h"
+#include "PageOpener.h"
+
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    SetPageProgramIdentity();
+    QByteArrayList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.append(argv[index]);
+
+    const PageCommandIo io{
+        [] {
+            QFile input;
+            return input.open(stdin, QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+        },
+        [](const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); },
+        [](const QString& line) { std::fputs((line + u'\n').toLocal8Bit().constData(), stderr); },
+        [&](const QString& page) { return OpenPageInBrowser(argc, argv, page); },
+    };
+    return RunPageCommand(arguments, io);
+}

@@ -1,0 +1,289 @@
+#include "PageCommand.h"
+
+#include "CaseName.h"
+#include "ImageLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings the real-window test chooses on the border page, whose page
+// tests/gui/expected/custom-page.htm holds.
+const QByteArray kWizardStyleFile = "# as chosen in the wizard\n"
+                                    "table-background=#FFC0CB\r\n"
+                                    "table-border-left-size=0.1cm\n"
+                                    "table-border-left-color=red\n"
+                                    "table-border-right-size=0.1cm\n"
+                                    "table-border-right-color=blue\n"
+                                    "table-border-bottom-size=0.1cm\n"
+                                    "table-border-bottom-color=rgb(1, 2, 3)\n"
+                                    "table-border-top-size=1cm\n"
+                                    "table-border-top-color=green\n"
+                                    "\n"
+                                    "td-background=whitesmoke\n"
+                                    "td-border-left-size=0.1cm\n"
+                                    "td-border-left-color=maroon\n"
+                                    "td-border-right-size=0.2cm\n"
+                                    "td-border-right-color=teal\n"
+                                    "td-border-bottom-size=0.1cm\n"
+                                    "td-border-bottom-color=purple\n"
+                                    "td-border-top-size=0.1cm\n"
+                                    "td-border-top-color=olive\n"
+                                    "font-color=black\n"
+                                    "select-background=lightyellow\n";
+
+// Runs the command in a fresh folder, keeping what it printed and opened.
+class PageCommandTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { SetPageProgramIdentity(); }
+
+    int Run(QByteArrayList arguments) {
+        for (QByteArray& argument : arguments)
+            argument.replace("{dir}", QFile::encodeName(m_dir.path()));
+        const PageCommandIo io{
+            [this] { return m_standardInput; },
+            [this](const QString& text) { m_output += text; },
+            [this](const QString& line) { m_errors.append(line); },
+            [this](const QString& page) {
+                m_opened.append(page);
+                return m_openSucceeds;
+            },
+        };
+        return RunPageCommand(arguments, io);
+    }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes = "GIF89a") {
+        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadFile(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The texts between "new Array (" and ");" of the written page.
+    QByteArray ArrayText(const QString& page) const {
+        const QByteArray bytes = ReadFile(page);
+        const qsizetype begin = bytes.indexOf("new Array (") + 11;
+        return bytes.mid(begin, bytes.indexOf(");function limg", begin) - begin);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_standardInput;
+    QString m_output;
+    QStringList m_errors;
+    QStringList m_opened;
+    bool m_openSucceeds = true;
+};
+
+TEST_F(PageCommandTest, WritesTheWizardsPagesByteForByte) {
+    ASSERT_EQ(Run({"-o", "{dir}/automatic.htm", "--address", "myimage.gif", "--address",
+                   "../../myimage.gif"}),
+              kPageWritten);
+    EXPECT_EQ(ReadFile(Path("automatic.htm")),
+              ReadFile(KINETARA_EXPECTED_PAGES "/automatic-page.htm"));
+
+    // The file's font colour is overridden by the --set after it.
+    WriteFile("wizard.style", kWizardStyleFile);
+    ASSERT_EQ(Run({"--output={dir}/custom.htm", "--speed", "very-fast", "--style-file",
+                   "{dir}/wizard.style", "--set", "font-color=navy", "--address", "myimage.gif",
+                   "--address", "../../myimage.gif"}),
+              kPageWritten);
+    EXPECT_EQ(ReadFile(Path("custom.htm")), ReadFile(KINETARA_EXPECTED_PAGES "/custom-page.htm"));
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(PageCommandTest, ShowsImagesInCommandLineOrderWithFilesRelativeToThePage) {
+    for (const char* file :
+         {"site/pages/in.gif", "site/pages/deep/down.gif", "site/up.gif", "site/beside/a b#1.gif"})
+        WriteFile(file);
+    WriteFile("site/list.txt", "listed-1.gif\r\nlisted-2.gif\n\nnot-an-image\n");
+    m_standardInput = "from-stdin.gif";
+    ASSERT_EQ(
+        Run({"-o{dir}/site/pages/show.htm", "{dir}/site/pages/in.gif", "--address",
+             "http://example.org/x.gif", "{dir}/site/up.gif", "--list", "{dir}/site/list.txt",
+             "{dir}/site/beside/a b#1.gif", "--list", "-", "--", "{dir}/site/pages/deep/down.gif"}),
+        kPageWritten);
+    EXPECT_EQ(ArrayText(Path("site/pages/show.htm")),
+              "'in.gif','http://example.org/x.gif','../up.gif','listed-1.gif','listed-2.gif',"
+              "'../beside/a b%231.gif','from-stdin.gif','deep/down.gif'");
+    // Three listed addresses lead to no file: each is named, and the page is written.
+    EXPECT_EQ(m_errors.size(), 3);
+    for (const QString& warning : m_errors)
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("kinetara-page: warning: \"")));
+}
+
+struct RefusalCase {
+    const char* name;
+    QByteArrayList arguments;
+    int status;
+    const char* message; // a part of the one line on standard error
+};
+
+class PageRefusalTest : public PageCommandTest,
+                        public ::testing::WithParamInterface<RefusalCase> {};
+
+// Every refusal leaves the page unwritten and says why in one line.
+TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
+    WriteFile("a.gif");
+    WriteFile("b.gif");
+    WriteFile("list.txt", "a.gif\nb.gif\n");
+    WriteFile("bad.style", "table-background=pink\nthis line is no setting\n");
+    WriteFile("wizard.style", kWizardStyleFile);
+    const RefusalCase& refusal = GetParam();
+
+    EXPECT_EQ(Run(refusal.arguments), refusal.status);
+    ASSERT_FALSE(m_errors.isEmpty());
+    for (const QString& line : m_errors)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("kinetara-page: "))) << line.toStdString();
+    // The last line says why; warnings may come before it.
+    EXPECT_TRUE(m_errors.constLast().contains(QString::fromUtf8(refusal.message)))
+        << m_errors.constLast().toStdString();
+    EXPECT_FALSE(QFile::exists(Path("page.htm")));
+    EXPECT_EQ(ReadFile(Path("list.txt")), "a.gif\nb.gif\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PageRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NoOutput", {"{dir}/a.gif", "{dir}/b.gif"}, kUsageError, "give one with -o"},
+        RefusalCase{"UnknownOption",
+                    {"-o", "{dir}/page.htm", "--loud"},
+                    kUsageError,
+                    "unknown option '--loud'"},
+        RefusalCase{"FlagWithValue",
+                    {"-o", "{dir}/page.htm", "--strict=yes"},
+                    kUsageError,
+                    "unknown option '--strict=yes'"},
+        RefusalCase{
+            "OptionWithoutValue", {"{dir}/a.gif", "-o"}, kUsageError, "option '-o' needs a value"},
+        RefusalCase{"UnknownSpeed",
+                    {"-o", "{dir}/page.htm", "--speed", "warp"},
+                    kUsageError,
+                    "unknown speed 'warp' (the speeds are very-slow, slow, moderate, fast, "
+                    "very-fast)"},
+        RefusalCase{"DelayNotDigits",
+                    {"-o", "{dir}/page.htm", "--delay", "-5"},
+                    kUsageError,
+                    "the delay '-5' is not"},
+        RefusalCase{"StandardInputTwice",
+                    {"-o", "{dir}/page.htm", "--list", "-", "--list", "-"},
+                    kUsageError,
+                    "--list - given twice"},
+        RefusalCase{"UnknownSetting",
+                    {"-o", "{dir}/page.htm", "--set", "border=1cm", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "unknown setting 'border'"},
+        RefusalCase{"SettingWithoutValue",
+                    {"-o", "{dir}/page.htm", "--set", "font-color", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "'font-color' is not a setting"},
+        RefusalCase{"StyleFileLine",
+                    {"-o", "{dir}/page.htm", "--style-file", "{dir}/bad.style", "{dir}/a.gif",
+                     "{dir}/b.gif"},
+                    kUsageError,
+                    "bad.style, line 2: not a NAME=VALUE setting"},
+        RefusalCase{"SizeNotOffered",
+                    {"-o", "{dir}/page.htm", "--style-file", "{dir}/wizard.style", "--set",
+                     "td-border-top-size=2cm", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "td-border-top-size cannot be '2cm'"},
+        RefusalCase{"MissingSettingsNamed",
+                    {"-o", "{dir}/page.htm", "--style-file", "{dir}/wizard.style", "--set",
+                     "font-color=", "--set", "td-background=", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "missing: td-background, font-color"},
+        RefusalCase{"SpeedAloneNeedsTheSettings",
+                    {"-o", "{dir}/page.htm", "--speed", "fast", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "missing: table-background, "},
+        RefusalCase{"ColorOpensAComment",
+                    {"-o", "{dir}/page.htm", "--style-file", "{dir}/wizard.style", "--set",
+                     "select-background=red/*", "{dir}/a.gif", "{dir}/b.gif"},
+                    kPageNotWritten,
+                    "the color for select-background cannot hold"},
+        RefusalCase{"OneImage",
+                    {"-o", "{dir}/page.htm", "{dir}/a.gif"},
+                    kPageNotWritten,
+                    "You need at least 2 items."},
+        RefusalCase{"LineBreak",
+                    {"-o", "{dir}/page.htm", "--address", "a.gif\nb.gif", "{dir}/a.gif"},
+                    kPageNotWritten,
+                    "An image address cannot hold a line break."},
+        RefusalCase{"ImageFileMissing",
+                    {"-o", "{dir}/page.htm", "{dir}/a.gif", "{dir}/c.gif"},
+                    kPageNotWritten,
+                    "c.gif: No such file or directory"},
+        RefusalCase{"ImageIsAFolder",
+                    {"-o", "{dir}/page.htm", "{dir}/a.gif", "{dir}"},
+                    kPageNotWritten,
+                    "It is not a regular file."},
+        RefusalCase{"ListFileMissing",
+                    {"-o", "{dir}/page.htm", "--list", "{dir}/none.txt"},
+                    kPageNotWritten,
+                    "cannot read "},
+        RefusalCase{"OutputIsTheListItReads",
+                    {"-o", "{dir}/list.txt", "--list", "{dir}/list.txt"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsAnImageItReads",
+                    {"-o", "{dir}/b.gif", "{dir}/a.gif", "{dir}/b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputFolderMissing",
+                    {"-o", "{dir}/no/page.htm", "{dir}/a.gif", "{dir}/b.gif"},
+                    kPageNotWritten,
+                    "cannot write "},
+        RefusalCase{"StrictWithAMissingAddress",
+                    {"-o", "{dir}/page.htm", "--strict", "{dir}/a.gif", "--address",
+                     "http://example.org/ok.gif", "--address", "gone.gif"},
+                    kPageNotWritten,
+                    "image addresses that lead to no file: 1"}),
+    CaseName());
+
+TEST_F(PageCommandTest, RefusesMoreImagesThanABrowserCanShow) {
+    QByteArray list;
+    for (int index = 0; index <= kMaxImages; ++index)
+        list += "http://example.org/" + QByteArray::number(index) + ".gif\n";
+    m_standardInput = list;
+    EXPECT_EQ(Run({"-o", "{dir}/page.htm", "--list", "-"}), kPageNotWritten);
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors.constFirst().contains(QString::number(kMaxImages + 1)));
+    EXPECT_FALSE(QFile::exists(Path("page.htm")));
+}
+
+TEST_F(PageCommandTest, OpensTheWrittenPageAndSaysWhenNothingCould) {
+    WriteFile("a.gif");
+    WriteFile("b.gif");
+    const QByteArrayList arguments = {"-o", "{dir}/page.htm", "--open", "{dir}/a.gif",
+                                      "{dir}/b.gif"};
+    EXPECT_EQ(Run(arguments), kPageWritten);
+    EXPECT_EQ(m_opened, QStringList{Path("page.htm")});
+    EXPECT_TRUE(m_errors.isEmpty());
+
+    // The page is written all the same: the status says so, the warning says the rest.
+    m_openSucceeds = false;
+    EXPECT_EQ(Run(arguments), kPageWritten);
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors.constFirst().contains(QStringLiteral("no program could open it")));
+}
+
+TEST_F(PageCommandTest, AnswersHelpAndVersionOnStandardOutput) {
+    EXPECT_EQ(Run({"--help"}), kPageWritten);
+    EXPECT_TRUE(m_output.startsWith(QStringLiteral("Usage: kinetara-page -o PAGE")));
+    EXPECT_TRUE(m_output.contains(QStringLiteral("td-border-top-color")));
+    m_output.clear();
+    EXPECT_EQ(Run({"-v"}), kPageWritten);
+    EXPECT_TRUE(m_output.startsWith(QStringLiteral("kinetara-page ")));
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+} // namespace
