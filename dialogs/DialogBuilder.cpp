@@ -2,11 +2,11 @@
 
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "DropDownList.h"
 #include "Images.h"
 #include "ReportRowDelegate.h"
 #include "WholeRectButton.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -74,7 +74,7 @@ QWidget* MakeListView(QWidget* parent) {
     return list;
 }
 
-QWidget* MakeControl(const ControlTemplate& control, QWidget* parent) {
+QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, QWidget* parent) {
     switch (control.controlClass) {
     case ControlClass::Static:
         return MakeStatic(control, parent);
@@ -87,7 +87,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent) {
         return edit;
     }
     case ControlClass::ComboBox:
-        return new QComboBox(parent);
+        return new DropDownList(units.ToPixelsY(control.cy), parent);
     case ControlClass::ListBox:
         return new QListWidget(parent);
     case ControlClass::ListView:
@@ -159,7 +159,7 @@ QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTe
     QHash<int, QWidget*> controls;
     QWidget* previous = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = MakeControl(control, &dialog);
+        QWidget* widget = MakeControl(control, units, &dialog);
         widget->setGeometry(PlaceControl(control, units, widget));
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
             FitLabelText(*label);
