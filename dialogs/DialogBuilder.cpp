@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -59,8 +60,33 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
     return button;
 }
 
+// A report list's header runs the whole width of the list: past the last
+// column it draws an empty section rather than leave the row blank.
+class FullWidthHeader : public QHeaderView {
+  public:
+    // Column titles on the left, as a tree view's own header has them.
+    explicit FullWidthHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        const int end = length() - offset();
+        if (end >= viewport()->width())
+            return;
+        QPainter painter(viewport());
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = QRect(end, 0, viewport()->width() - end, viewport()->height());
+        option.position = QStyleOptionHeader::End;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+    }
+};
+
 QWidget* MakeListView(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
+    list->setHeader(new FullWidthHeader(list));
     list->setColumnCount(0);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
