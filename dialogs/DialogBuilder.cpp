@@ -2,17 +2,18 @@
 
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "DropDownList.h"
 #include "Images.h"
 #include "ReportRowDelegate.h"
 #include "WholeRectButton.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -59,8 +60,33 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
     return button;
 }
 
+// A report list's header runs the whole width of the list: past the last
+// column it draws an empty section rather than leave the row blank.
+class FullWidthHeader : public QHeaderView {
+  public:
+    // Column titles on the left, as a tree view's own header has them.
+    explicit FullWidthHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        const int end = length() - offset();
+        if (end >= viewport()->width())
+            return;
+        QPainter painter(viewport());
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = QRect(end, 0, viewport()->width() - end, viewport()->height());
+        option.position = QStyleOptionHeader::End;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+    }
+};
+
 QWidget* MakeListView(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
+    list->setHeader(new FullWidthHeader(list));
     list->setColumnCount(0);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -74,7 +100,7 @@ QWidget* MakeListView(QWidget* parent) {
     return list;
 }
 
-QWidget* MakeControl(const ControlTemplate& control, QWidget* parent) {
+QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, QWidget* parent) {
     switch (control.controlClass) {
     case ControlClass::Static:
         return MakeStatic(control, parent);
@@ -87,7 +113,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent) {
         return edit;
     }
     case ControlClass::ComboBox:
-        return new QComboBox(parent);
+        return new DropDownList(units.ToPixelsY(control.cy), parent);
     case ControlClass::ListBox:
         return new QListWidget(parent);
     case ControlClass::ListView:
@@ -159,7 +185,7 @@ QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTe
     QHash<int, QWidget*> controls;
     QWidget* previous = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = MakeControl(control, &dialog);
+        QWidget* widget = MakeControl(control, units, &dialog);
         widget->setGeometry(PlaceControl(control, units, widget));
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
             FitLabelText(*label);

@@ -4,6 +4,7 @@
 #include "CSpeedPage.h"
 #include "ColorNamesPage.h"
 #include "CustomStyle.h"
+#include "DroppedList.h"
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
@@ -150,6 +151,15 @@ class BorderPageTest : public QObject {
         }
         QCOMPARE(QApplication::focusWidget(), page.page.Control(CBorderPage::IDC_FONT_COLOR));
         QVERIFY(!page.page.ControlAs<QLabel>(CBorderPage::IDC_DIAGRAM)->pixmap().isNull());
+    }
+
+    void aDroppedSizeListOpensBelowItsBox() {
+        Page page;
+        page.page.move(0, 0); // room below on the smallest screen
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        for (const int id : kSizeListIds)
+            CheckDroppedList(*page.SizeList(id), CBorderPage::IDD, id);
     }
 
     void everyControlOfASettingHasItsOwnAccessibleName() {

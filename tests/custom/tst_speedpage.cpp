@@ -1,6 +1,7 @@
 #include "CBorderPage.h"
 #include "CModePage.h"
 #include "CSpeedPage.h"
+#include "DroppedList.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "ScratchDirectory.h"
@@ -37,6 +38,15 @@ class SpeedPageTest : public QObject {
                  (QStringList{"Very slow", "Slow", "Moderate", "Fast", "Very fast"}));
         QCOMPARE(page.speeds->currentIndex(), 2);
         QVERIFY(!page.speeds->isEditable());
+    }
+
+    // Dropped over its box, the list would hide the prompt above it.
+    void theDroppedListOpensBelowItsBox() {
+        Page page;
+        page.page.move(0, 0); // room below on the smallest screen
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        CheckDroppedList(*page.speeds, CSpeedPage::IDD, CSpeedPage::IDC_SPEED);
     }
 
     void nextWritesTheDelayThenRunsTheBorderPage_data() {

@@ -320,6 +320,28 @@ class ImagePageTest : public QObject {
         QCOMPARE(HighlightedCells(page, 1), std::make_pair(false, false));
     }
 
+    // Past its last column the header row is drawn as header, not left blank.
+    void theHeaderRunsTheWholeWidthOfTheList() {
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        QHeaderView* header = page.list->header();
+        const int lastEnd = header->sectionViewportPosition(CImagePage::ColumnImage) +
+                            header->sectionSize(CImagePage::ColumnImage);
+        QVERIFY(lastEnd < header->viewport()->width() - 8);
+        QCOMPARE(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        const QImage shown = header->viewport()->grab().toImage();
+        // A column of pixels inside a section, clear of its text and edges,
+        // and one in the room past the last section.
+        const auto pixels = [&](int x) {
+            QList<QRgb> column;
+            for (int y = 0; y < shown.height(); ++y)
+                column.append(shown.pixel(x, y));
+            return column;
+        };
+        QCOMPARE(pixels(header->viewport()->width() - 4), pixels(lastEnd - 4));
+    }
+
     void droppedFilesBecomeRowsInTheirOrder() {
         ScratchDirectory scratch;
         scratch.Write("b.gif", "");

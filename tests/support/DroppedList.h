@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DialogTemplate.h"
+#include "DialogUnits.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QtTest>
+
+// Drops the list of a page's combo box and checks that it opens below the box,
+// inside the height the template gives box and list together, with as many
+// rows as fit there, and that it scrolls exactly when some rows do not fit.
+inline void CheckDroppedList(QComboBox& combo, int templateId, int controlId) {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+    QVERIFY(dialogTemplate);
+    int templateHeight = 0;
+    for (const ControlTemplate& control : dialogTemplate->controls) {
+        if (control.id == controlId)
+            templateHeight = DialogUnits(combo.window()->font()).ToPixelsY(control.cy);
+    }
+    QVERIFY(templateHeight > combo.height());
+
+    combo.showPopup();
+    QWidget* popup = combo.view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const QRect box(combo.mapToGlobal(QPoint(0, 0)), combo.size());
+    const QRect dropped = popup->geometry();
+    const int rowHeight = combo.view()->sizeHintForRow(0);
+    const bool scrolls = combo.view()->verticalScrollBar()->isVisible();
+    combo.hidePopup();
+
+    QVERIFY2(dropped.top() >= box.bottom(), "the list covers its box or what is above it");
+    QVERIFY2(dropped.bottom() <= box.top() + templateHeight, "the list runs past its template");
+    QCOMPARE(scrolls, combo.count() * rowHeight > dropped.height());
+    if (scrolls) {
+        QVERIFY2(dropped.bottom() + rowHeight > box.top() + templateHeight,
+                 "the list leaves room for another row unused");
+    }
+}
