@@ -19,11 +19,32 @@
 #include <QTreeWidget>
 #include <limits>
 
+QPixmap LoadPicture(int image, qreal devicePixelRatio) {
+    const QString path = ImageResourcePath(image);
+    if (path.isEmpty())
+        return {};
+    // Drawn for each ratio a screen is likely to have, so no ratio is served by
+    // scaling a picture up; the smallest drawing at least as fine as the screen wins.
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        if (ratio < devicePixelRatio && ratio < 2.0)
+            continue;
+        QString variant = path;
+        if (ratio > 1.0)
+            variant.insert(path.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(ratio));
+        QPixmap picture(variant);
+        if (picture.isNull())
+            continue;
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+    return QPixmap(path);
+}
+
 namespace {
 
 QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(parent);
-    const QPixmap picture(ImageResourcePath(control.image));
+    const QPixmap picture = LoadPicture(control.image, parent->devicePixelRatioF());
     // An icon the program does not have shows the application's own.
     label->setPixmap(picture.isNull() && (control.style & SS_TYPEMASK) == SS_ICON
                          ? QPixmap(ImageResourcePath(IDI_MAINFRAME))
@@ -146,7 +167,7 @@ QRect PlaceControl(const ControlTemplate& control, const DialogUnits& units, QWi
         rect.setHeight(widget->sizeHint().height());
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->pixmap().isNull()) {
         if ((control.style & SS_TYPEMASK) == SS_BITMAP)
-            rect.setSize(label->pixmap().size());
+            rect.setSize(label->pixmap().deviceIndependentSize().toSize());
         else
             label->setAlignment(Qt::AlignCenter);
     }
