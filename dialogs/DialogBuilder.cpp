@@ -5,6 +5,7 @@
 #include "DropDownList.h"
 #include "Images.h"
 #include "ReportRowDelegate.h"
+#include "TemplateControlStyle.h"
 #include "WholeRectButton.h"
 
 #include <QDialog>
@@ -42,6 +43,8 @@ QPixmap LoadPicture(int image, qreal devicePixelRatio) {
 
 namespace {
 
+constexpr int kClosedListHeight = 13; // dialog units
+
 QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     const QPixmap picture = LoadPicture(control.image, parent->devicePixelRatioF());
@@ -76,6 +79,7 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
         return radio;
     }
     auto* button = new WholeRectButton<QPushButton>(text, parent);
+    TemplateControlStyle::Apply(*button);
     button->setAutoDefault(false);
     button->setDefault(type == BS_DEFPUSHBUTTON);
     return button;
@@ -130,6 +134,7 @@ QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, Q
     case ControlClass::Edit: {
         // Kinetara sets no limit of its own on a text; Qt's default is 32767.
         auto* edit = new QLineEdit(parent);
+        TemplateControlStyle::Apply(*edit);
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
@@ -160,11 +165,12 @@ void FitLabelText(QLabel& label) {
 }
 
 // A combo box's template height includes its dropped-down list; closed, it is
-// as tall as the toolkit draws it. A picture takes its own size.
+// as tall as the edit boxes it lines up with, whatever height the style asks
+// for. A picture takes its own size.
 QRect PlaceControl(const ControlTemplate& control, const DialogUnits& units, QWidget* widget) {
     QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
     if (control.controlClass == ControlClass::ComboBox)
-        rect.setHeight(widget->sizeHint().height());
+        rect.setHeight(units.ToPixelsY(kClosedListHeight));
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->pixmap().isNull()) {
         if ((control.style & SS_TYPEMASK) == SS_BITMAP)
             rect.setSize(label->pixmap().deviceIndependentSize().toSize());
