@@ -5,6 +5,7 @@
 #include "DropDownList.h"
 #include "Images.h"
 #include "ReportRowDelegate.h"
+#include "TemplateControlStyle.h"
 #include "WholeRectButton.h"
 
 #include <QDialog>
@@ -19,11 +20,34 @@
 #include <QTreeWidget>
 #include <limits>
 
+QPixmap LoadPicture(int image, qreal devicePixelRatio) {
+    const QString path = ImageResourcePath(image);
+    if (path.isEmpty())
+        return {};
+    // Drawn for each ratio a screen is likely to have, so no ratio is served by
+    // scaling a picture up; the smallest drawing at least as fine as the screen wins.
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        if (ratio < devicePixelRatio && ratio < 2.0)
+            continue;
+        QString variant = path;
+        if (ratio > 1.0)
+            variant.insert(path.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(ratio));
+        QPixmap picture(variant);
+        if (picture.isNull())
+            continue;
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+    return QPixmap(path);
+}
+
 namespace {
+
+constexpr int kClosedListHeight = 13; // dialog units
 
 QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(parent);
-    const QPixmap picture(ImageResourcePath(control.image));
+    const QPixmap picture = LoadPicture(control.image, parent->devicePixelRatioF());
     // An icon the program does not have shows the application's own.
     label->setPixmap(picture.isNull() && (control.style & SS_TYPEMASK) == SS_ICON
                          ? QPixmap(ImageResourcePath(IDI_MAINFRAME))
@@ -55,6 +79,7 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
         return radio;
     }
     auto* button = new WholeRectButton<QPushButton>(text, parent);
+    TemplateControlStyle::Apply(*button);
     button->setAutoDefault(false);
     button->setDefault(type == BS_DEFPUSHBUTTON);
     return button;
@@ -109,6 +134,7 @@ QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, Q
     case ControlClass::Edit: {
         // Kinetara sets no limit of its own on a text; Qt's default is 32767.
         auto* edit = new QLineEdit(parent);
+        TemplateControlStyle::Apply(*edit);
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
@@ -139,14 +165,15 @@ void FitLabelText(QLabel& label) {
 }
 
 // A combo box's template height includes its dropped-down list; closed, it is
-// as tall as the toolkit draws it. A picture takes its own size.
+// as tall as the edit boxes it lines up with, whatever height the style asks
+// for. A picture takes its own size.
 QRect PlaceControl(const ControlTemplate& control, const DialogUnits& units, QWidget* widget) {
     QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
     if (control.controlClass == ControlClass::ComboBox)
-        rect.setHeight(widget->sizeHint().height());
+        rect.setHeight(units.ToPixelsY(kClosedListHeight));
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->pixmap().isNull()) {
         if ((control.style & SS_TYPEMASK) == SS_BITMAP)
-            rect.setSize(label->pixmap().size());
+            rect.setSize(label->pixmap().deviceIndependentSize().toSize());
         else
             label->setAlignment(Qt::AlignCenter);
     }

@@ -34,7 +34,8 @@ inline void CheckDroppedList(QComboBox& combo, int templateId, int controlId) {
     QVERIFY2(dropped.bottom() <= box.top() + templateHeight, "the list runs past its template");
     QCOMPARE(scrolls, combo.count() * rowHeight > dropped.height());
     if (scrolls) {
-        QVERIFY2(dropped.bottom() + rowHeight > box.top() + templateHeight,
+        // bottom() is the last pixel row inside; another row fits if its last stays inside too.
+        QVERIFY2(dropped.bottom() + rowHeight > box.top() + templateHeight - 1,
                  "the list leaves room for another row unused");
     }
 }

@@ -1,0 +1,192 @@
+#include "CAboutDlg.h"
+#include "CBorderPage.h"
+#include "CColorDlg.h"
+#include "CImagePage.h"
+#include "CModePage.h"
+#include "CSavePage.h"
+#include "CSpeedPage.h"
+#include "DialogBuilder.h"
+#include "DialogUnits.h"
+#include "Images.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFactory = std::function<std::unique_ptr<TemplateDialog>()>;
+
+template <typename Page> PageFactory Make() {
+    return [] { return std::make_unique<Page>(); };
+}
+
+const struct {
+    const char* name;
+    int templateId;
+    PageFactory make;
+} kPages[] = {
+    {"about", CAboutDlg::IDD_ABOUTBOX, Make<CAboutDlg>()},
+    {"image", CImagePage::IDD, Make<CImagePage>()},
+    {"mode", CModePage::IDD, Make<CModePage>()},
+    {"speed", CSpeedPage::IDD, Make<CSpeedPage>()},
+    {"border", CBorderPage::IDD, Make<CBorderPage>()},
+    {"save", CSavePage::IDD, Make<CSavePage>()},
+    {"color", CColorDlg::IDD, Make<CColorDlg>()},
+};
+
+// Closed, a drop-down list stands as tall as the edit boxes beside it; the rest
+// of its template height is for the dropped list.
+constexpr int kClosedListHeight = 13;
+
+QRect TemplateRect(const ControlTemplate& control) {
+    const int height =
+        control.controlClass == ControlClass::ComboBox ? kClosedListHeight : control.cy;
+    return {control.x, control.y, control.cx, height};
+}
+
+QString Shown(const QString& text) {
+    QString shown = text;
+    return shown.remove(u'&');
+}
+
+// Where a control's text has no room, in words; empty when all of it shows.
+QString ClippedText(QWidget& control) {
+    QStyle* style = control.style();
+    const QFontMetrics metrics(control.font());
+    const auto fits = [&](const QRect& room, const QString& text) {
+        return metrics.horizontalAdvance(Shown(text)) <= room.width() &&
+               metrics.height() <= room.height();
+    };
+    if (auto* label = qobject_cast<QLabel*>(&control); label && label->pixmap().isNull()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        if (needed.width() > label->width() || needed.height() > label->height())
+            return "label " + label->text();
+    } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.rect = list->rect();
+        const QRect room =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int row = 0; row < list->count(); ++row)
+            if (!fits(room, list->itemText(row)))
+                return "list item " + list->itemText(row);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        if (metrics.height() > room.height())
+            return "edit box line";
+    } else if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.rect = radio->rect();
+        if (!fits(style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio),
+                  radio->text()))
+            return "radio button " + radio->text();
+    } else if (auto* button = qobject_cast<QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        if (!fits(style->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                  button->text()))
+            return "push button " + button->text();
+    }
+    return {};
+}
+
+} // namespace
+
+// Run once per device pixel ratio (QT_SCALE_FACTOR): what a page shows must
+// not depend on the screen it is shown on.
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theBorderDiagramIsDrawnForTheScreensPixelRatio() {
+        const qreal ratio = qApp->devicePixelRatio();
+        CBorderPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto* diagram = page.ControlAs<QLabel>(CBorderPage::IDC_DIAGRAM);
+        const QPixmap shown = diagram->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), (QSizeF(282, 194) * ratio).toSize());
+        QCOMPARE(diagram->size(), QSize(282, 194));
+    }
+
+    void controlsKeepTheirTemplateLayoutUnderEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("page");
+        for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+            for (int page = 0; page < int(std::size(kPages)); ++page)
+                QTest::addRow("%s %s", style, kPages[page].name) << style << page;
+    }
+    void controlsKeepTheirTemplateLayoutUnderEveryStyle() {
+        QFETCH(QString, style);
+        QFETCH(int, page);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+            QSKIP("style not installed");
+        QApplication::setStyle(QStyleFactory::create(style));
+        const std::unique_ptr<TemplateDialog> dialog = kPages[page].make();
+        const DialogTemplate& dialogTemplate = *FindDialogTemplate(kPages[page].templateId);
+        const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(children.size() >= int(dialogTemplate.controls.size()));
+        for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+            const ControlTemplate& first = dialogTemplate.controls[i];
+            QWidget* control = children.at(int(i));
+            if (first.id != IDC_STATIC)
+                QCOMPARE(control, dialog->Control(first.id));
+            const QString clipped = ClippedText(*control);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+            for (std::size_t j = i + 1; j < dialogTemplate.controls.size(); ++j) {
+                const ControlTemplate& second = dialogTemplate.controls[j];
+                if (TemplateRect(first).intersects(TemplateRect(second)))
+                    continue;
+                QVERIFY2(!control->geometry().intersects(children.at(int(j))->geometry()),
+                         qPrintable(QStringLiteral("controls %1 and %2 (%3, %4)")
+                                        .arg(i)
+                                        .arg(j)
+                                        .arg(QString::fromUtf8(first.text))
+                                        .arg(QString::fromUtf8(second.text))));
+            }
+        }
+    }
+
+    void theNearestFinerDrawingIsPicked_data() {
+        QTest::addColumn<qreal>("screen");
+        QTest::addColumn<qreal>("drawing");
+        QTest::newRow("1x") << 1.0 << 1.0;
+        QTest::newRow("1.25x") << 1.25 << 1.5;
+        QTest::newRow("1.5x") << 1.5 << 1.5;
+        QTest::newRow("1.75x") << 1.75 << 2.0;
+        QTest::newRow("2x") << 2.0 << 2.0;
+        QTest::newRow("3x: the finest there is") << 3.0 << 2.0;
+    }
+    void theNearestFinerDrawingIsPicked() {
+        QFETCH(qreal, screen);
+        QFETCH(qreal, drawing);
+        const QPixmap picture = LoadPicture(IDB_BORDER_SAMPLE, screen);
+        QCOMPARE(picture.devicePixelRatio(), drawing);
+        QCOMPARE(picture.size(), (QSizeF(282, 194) * drawing).toSize());
+        // A picture drawn once serves every ratio as it is.
+        const QPixmap icon = LoadPicture(IDI_MAINFRAME, screen);
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.devicePixelRatio(), 1.0);
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
