@@ -72,7 +72,7 @@ char32_t DecodeUtf8(const unsigned char* bytes, qsizetype size, qsizetype& at) {
 
 } // namespace
 
-bool NeedsScriptEscape(const QByteArray& utf8) {
+bool NeedsScriptEscape(QByteArrayView utf8) {
     // A page may hold a million texts: test eight bytes at a time, with the
     // classic bit tricks for "some byte is below n" and "some byte is zero".
     constexpr std::uint64_t kOnes = 0x0101010101010101;
@@ -84,7 +84,7 @@ bool NeedsScriptEscape(const QByteArray& utf8) {
         return someByteBelow(word ^ (kOnes * static_cast<unsigned char>(ch)), 1);
     };
 
-    const char* bytes = utf8.constData();
+    const char* bytes = utf8.data();
     const qsizetype size = utf8.size();
     qsizetype at = 0;
     for (; at + 8 <= size; at += 8) {
@@ -100,7 +100,7 @@ bool NeedsScriptEscape(const QByteArray& utf8) {
     return needs;
 }
 
-QByteArray EscapeForScriptString(const QByteArray& utf8) {
+QByteArray EscapeForScriptString(QByteArrayView utf8) {
     QByteArray out;
     out.reserve(utf8.size() + 16);
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());

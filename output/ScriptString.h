@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Image texts go into single-quoted JavaScript strings in a <SCRIPT> block.
@@ -10,9 +11,9 @@
 // stands as it is.
 
 // Whether a UTF-8 text must be escaped before it can stand in such a string.
-bool NeedsScriptEscape(const QByteArray& utf8);
+bool NeedsScriptEscape(QByteArrayView utf8);
 // The text escaped for such a string.
-QByteArray EscapeForScriptString(const QByteArray& utf8);
+QByteArray EscapeForScriptString(QByteArrayView utf8);
 // The characters the page's script sees for a text: its UTF-8 decoded, with a
 // byte that starts no valid sequence taken as its Latin-1 character.
 QString DecodeImageText(const QByteArray& utf8);
