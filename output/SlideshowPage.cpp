@@ -26,8 +26,7 @@ void AppendArrayText(QByteArray& out, const ImageTexts& images) {
         if (index > 0)
             *cursor++ = ',';
         *cursor++ = '\'';
-        if (!NeedsScriptEscape(image)) {
-            std::memcpy(cursor, image.data(), static_cast<size_t>(image.size()));
+        if (CopyIfNoScriptEscape(image, cursor)) {
             cursor += image.size();
         } else {
             const QByteArray escaped = EscapeForScriptString(image);
