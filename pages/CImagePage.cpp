@@ -79,7 +79,7 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
     QStringList images;
     images.reserve(filePaths.size());
     for (const QString& path : filePaths)
-        images.append(QString::fromUtf8(AddressOfFile(path)));
+        images.append(AddressOfFile(path));
     AppendRows(images);
 }
 
