@@ -1,37 +1,24 @@
-// The output library's work on large image lists, each beside the time the
-// system's own cp takes to copy a file of the same bytes: the yardstick the
-// library is held to.
+// The output library's work on large image lists, each beside a floor of the
+// same bytes: cp of the file, one memcpy of the page, the durable write alone.
 
+#include "BenchInputs.h"
 #include "PageTexts.h"
 #include "ScratchFiles.h"
 #include "SlideshowPage.h"
 #include "WholeFile.h"
 
-#include <QByteArrayList>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// 24 bytes each, a folder and a numbered file name as a camera would give them.
-QByteArrayList MakeImageTexts(qsizetype count) {
-    QByteArrayList images;
-    images.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        images.append("images/photo-" + QByteArray::number(i).rightJustified(7, '0') + ".jpg");
-    return images;
-}
-
-QByteArray BuildPage(const QByteArrayList& images) {
-    return BuildSlideshowPage(images, kAutomaticDelay, LoadPageText(IDS_HTML_STYLE_DEFAULT));
-}
-
-// Runs /bin/cp as a shell would, so the yardstick includes starting the program.
+// Runs /bin/cp as a shell would, so the floor includes starting the program.
 bool CopyWithCp(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -44,49 +31,19 @@ bool CopyWithCp(const QString& from, const QString& to) {
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void TimeCpCopies(benchmark::State& state, const QString& source, const QString& target) {
-    for (auto _ : state) {
-        if (!CopyWithCp(source, target)) {
-            state.SkipWithError("cp failed");
-            return;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(source).size());
-}
-
-void BM_BuildAndWritePage(benchmark::State& state) {
-    const QTemporaryDir dir;
-    const QByteArrayList images = MakeImageTexts(state.range(0));
-    const QString path = dir.filePath("show.html");
-    qsizetype pageSize = 0;
-    for (auto _ : state) {
-        const QByteArray page = BuildPage(images);
-        if (!WriteWholeFile(path, page)) {
-            state.SkipWithError("cannot write the page");
-            return;
-        }
-        pageSize = page.size();
-    }
-    state.SetBytesProcessed(state.iterations() * pageSize);
-    state.SetComplexityN(state.range(0));
-}
-
-void BM_CpPageBytes(benchmark::State& state) {
-    const QTemporaryDir dir;
-    const QString page = dir.filePath("show.html");
-    if (!WriteWholeFile(page, BuildPage(MakeImageTexts(state.range(0))))) {
-        state.SkipWithError("cannot write the page");
-        return;
-    }
-    TimeCpCopies(state, page, dir.filePath("copy.html"));
+// A listitems file of state.range(0) lines in dir, written as raw bytes so
+// that no list of a million byte arrays is made for it.
+bool WriteListFile(benchmark::State& state, const QTemporaryDir& dir) {
+    if (WriteWholeFile(ScratchFilePath(dir.path(), kListItemsFile), ListBytes(state.range(0))))
+        return true;
+    state.SkipWithError("cannot write listitems");
+    return false;
 }
 
 void BM_ReadListItems(benchmark::State& state) {
     const QTemporaryDir dir;
-    if (!WriteListItems(MakeImageTexts(state.range(0)), dir.path())) {
-        state.SkipWithError("cannot write listitems");
+    if (!WriteListFile(state, dir))
         return;
-    }
     for (auto _ : state) {
         const ListItemsRead read = ReadListItems(dir.path());
         if (!read.file || read.images.size() != state.range(0)) {
@@ -94,17 +51,62 @@ void BM_ReadListItems(benchmark::State& state) {
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() *
-                            QFile(ScratchFilePath(dir.path(), kListItemsFile)).size());
 }
 
-void BM_CpListItemsBytes(benchmark::State& state) {
+void BM_CpListItems(benchmark::State& state) {
     const QTemporaryDir dir;
-    if (!WriteListItems(MakeImageTexts(state.range(0)), dir.path())) {
-        state.SkipWithError("cannot write listitems");
+    if (!WriteListFile(state, dir))
         return;
+    for (auto _ : state) {
+        if (!CopyWithCp(ScratchFilePath(dir.path(), kListItemsFile), dir.filePath("copy"))) {
+            state.SkipWithError("cp failed");
+            return;
+        }
     }
-    TimeCpCopies(state, ScratchFilePath(dir.path(), kListItemsFile), dir.filePath("copy"));
+}
+
+void BM_BuildPage(benchmark::State& state) {
+    const ImageTexts images = ListLines(ListBytes(state.range(0)));
+    for (auto _ : state) {
+        const QByteArray page = BuildPage(images);
+        benchmark::DoNotOptimize(page.constData());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The page's bytes copied once into memory of their own, as the build must fill.
+void BM_CopyPageBytes(benchmark::State& state) {
+    const QByteArray page = BuildPage(ListLines(ListBytes(state.range(0))));
+    for (auto _ : state) {
+        QByteArray copy(page.size(), Qt::Uninitialized);
+        std::memcpy(copy.data(), page.constData(), static_cast<size_t>(page.size()));
+        benchmark::DoNotOptimize(copy.constData());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_BuildAndWritePage(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const ImageTexts images = ListLines(ListBytes(state.range(0)));
+    const QString path = dir.filePath("show.html");
+    for (auto _ : state) {
+        if (!WriteWholeFile(path, BuildPage(images))) {
+            state.SkipWithError("cannot write the page");
+            return;
+        }
+    }
+}
+
+void BM_WritePage(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QByteArray page = BuildPage(ListLines(ListBytes(state.range(0))));
+    const QString path = dir.filePath("show.html");
+    for (auto _ : state) {
+        if (!WriteWholeFile(path, page)) {
+            state.SkipWithError("cannot write the page");
+            return;
+        }
+    }
 }
 
 // Files and a child process are involved, so only wall-clock time tells.
@@ -114,12 +116,14 @@ void WallClockMilliseconds(benchmark::internal::Benchmark* family) {
 
 } // namespace
 
-BENCHMARK(BM_BuildAndWritePage)
+BENCHMARK(BM_ReadListItems)->Apply(WallClockMilliseconds)->Arg(1'000'000);
+BENCHMARK(BM_CpListItems)->Apply(WallClockMilliseconds)->Arg(1'000'000);
+BENCHMARK(BM_BuildPage)
     ->Apply(WallClockMilliseconds)
-    ->Arg(1'000)
+    ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Complexity(benchmark::oN);
-BENCHMARK(BM_CpPageBytes)->Apply(WallClockMilliseconds)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
-BENCHMARK(BM_ReadListItems)->Apply(WallClockMilliseconds)->Arg(1'000'000);
-BENCHMARK(BM_CpListItemsBytes)->Apply(WallClockMilliseconds)->Arg(1'000'000);
+BENCHMARK(BM_CopyPageBytes)->Apply(WallClockMilliseconds)->Arg(1'000'000);
+BENCHMARK(BM_BuildAndWritePage)->Apply(WallClockMilliseconds)->Arg(50'000)->Arg(1'000'000);
+BENCHMARK(BM_WritePage)->Apply(WallClockMilliseconds)->Arg(50'000)->Arg(1'000'000);

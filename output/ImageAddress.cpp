@@ -5,11 +5,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The ASCII characters a browser would read as URL syntax in a file's address,
+// besides a blank at its end.
+constexpr std::array<bool, 128> MakeUrlSyntaxTable() {
+    std::array<bool, 128> table{};
+    for (int ch = 0; ch < 0x20; ++ch)
+        table[ch] = true;
+    for (const char ch : {'\x7F', '%', '#', '?', '\\'})
+        table[static_cast<unsigned char>(ch)] = true;
+    return table;
+}
+
+constexpr std::array<bool, 128> kUrlSyntax = MakeUrlSyntaxTable();
 
 bool IsSeparator(QChar ch) {
     return ch == u'/' || ch == u'\\'; // a browser reads a backslash in a file URL as a slash
@@ -253,27 +267,38 @@ QList<MissingImage> FindMissingImages(const QByteArrayList& images, const QStrin
     return missing;
 }
 
-QByteArray AddressOfFile(const QString& filePath, const QString& pageFolder) {
-    const QString absolute = QFileInfo(filePath).absoluteFilePath();
+QString AddressOfFile(const QString& filePath, const QString& pageFolder) {
+    // A drop may bring ten thousand files: an absolute path needs no current
+    // folder, and cleaning it is all that QFileInfo would do to it.
+    const QString absolute =
+        filePath.startsWith(u'/') ? filePath : QFileInfo(filePath).absoluteFilePath();
     QString path = pageFolder.isEmpty() ? QDir::cleanPath(absolute)
                                         : QDir(pageFolder).relativeFilePath(absolute);
-    // A first name with a colon would read as a scheme, one like "c|" as a drive.
-    const QString firstName = path.section(u'/', 0, 0);
-    if (!pageFolder.isEmpty() && (firstName.contains(u':') || firstName.contains(u'|')))
-        path.prepend(QStringLiteral("./"));
+    if (!pageFolder.isEmpty()) {
+        // A first name with a colon would read as a scheme, one like "c|" as a drive.
+        const QStringView firstName = QStringView(path).left(path.indexOf(u'/'));
+        if (firstName.contains(u':') || firstName.contains(u'|'))
+            path.prepend(QStringLiteral("./"));
+    }
 
-    const QByteArray utf8 = path.toUtf8();
-    QByteArray address;
-    address.reserve(utf8.size());
-    for (qsizetype at = 0; at < utf8.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(utf8[at]);
-        const bool trailingBlank = byte == ' ' && at == utf8.size() - 1;
-        if (byte < 0x20 || byte == 0x7F || byte == '%' || byte == '#' || byte == '?' ||
-            byte == '\\' || trailingBlank)
-            address.append('%').append(
-                QByteArray::number(byte, 16).rightJustified(2, '0').toUpper());
+    // Only ASCII characters are escaped, so the text's UTF-8 bytes escape alike.
+    const qsizetype last = path.size() - 1;
+    const auto needsEscape = [&](qsizetype at) {
+        const char16_t ch = path.at(at).unicode();
+        return (ch < kUrlSyntax.size() && kUrlSyntax[ch]) || (ch == u' ' && at == last);
+    };
+    qsizetype at = 0;
+    while (at <= last && !needsEscape(at))
+        ++at;
+    if (at > last)
+        return path;
+    QString address = path.left(at);
+    for (; at <= last; ++at) {
+        if (needsEscape(at))
+            address.append(u'%').append(
+                QString::number(path.at(at).unicode(), 16).rightJustified(2, u'0').toUpper());
         else
-            address.append(static_cast<char>(byte));
+            address.append(path.at(at));
     }
     return address;
 }

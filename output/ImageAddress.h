@@ -36,4 +36,4 @@ QList<MissingImage> FindMissingImages(const QByteArrayList& images, const QStrin
 // page: relative to pageFolder when one is given ("../images/a.gif"), else the
 // absolute path, which works from a page saved anywhere on this computer. The
 // characters a browser would read as URL syntax are percent-escaped.
-QByteArray AddressOfFile(const QString& filePath, const QString& pageFolder = {});
+QString AddressOfFile(const QString& filePath, const QString& pageFolder = {});

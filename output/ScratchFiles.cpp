@@ -11,10 +11,9 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
-
-constexpr qsizetype kReadBufferSize = 4096;
 
 FileIdentity IdentityOf(const struct stat& info) {
     return {info.st_dev, info.st_ino};
@@ -72,10 +71,8 @@ FileResult InUseUnlessHeldHere(const QString& path, const FileResult& opened) {
     return opened;
 }
 
-// Hands each line of a file to onLine until it returns false; the end of the
-// file ends the last line. A CR is part of the line end only right before LF.
-template <typename OnLine>
-FileResult ReadLines(const QString& path, FileIdentity& identity, OnLine onLine) {
+// The whole of a regular file, read into one buffer without waiting.
+FileResult ReadScratchFile(const QString& path, FileIdentity& identity, QByteArray& bytes) {
     LockedFile file;
     int fd = -1;
     struct stat info {};
@@ -97,11 +94,15 @@ FileResult ReadLines(const QString& path, FileIdentity& identity, OnLine onLine)
         return FileResult::Failure(path, FileError::NotARegularFile);
     identity = IdentityOf(info);
 
-    QByteArray carried; // the start of a line that runs past the buffer
-    char buffer[kReadBufferSize];
-    off_t offset = 0;
+    // One byte more than the file's size, so that a read sees its end without
+    // growing the buffer; a file that grows meanwhile is read to its new end.
+    QByteArray buffer(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
     for (;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
+        if (size == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t got =
+            ::pread(fd, buffer.data() + size, static_cast<size_t>(buffer.size() - size), size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -109,28 +110,10 @@ FileResult ReadLines(const QString& path, FileIdentity& identity, OnLine onLine)
         }
         if (got == 0)
             break;
-        offset += got;
-        const char* begin = buffer;
-        const char* const end = buffer + got;
-        while (begin < end) {
-            const char* newline = static_cast<const char*>(memchr(begin, '\n', end - begin));
-            if (!newline) {
-                carried.append(begin, end - begin);
-                break;
-            }
-            QByteArray line(begin, newline - begin);
-            if (!carried.isEmpty()) {
-                line.prepend(carried);
-                carried.clear();
-            }
-            if (line.endsWith('\r'))
-                line.chop(1);
-            if (!onLine(line))
-                return FileResult::Success();
-            begin = newline + 1;
-        }
+        size += got;
     }
-    onLine(carried);
+    buffer.resize(size);
+    bytes = std::move(buffer);
     return FileResult::Success();
 }
 
@@ -197,42 +180,39 @@ FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir) {
 
 ListItemsRead ReadListItems(const QString& scratchDir) {
     ListItemsRead read;
-    read.file = ReadLines(ScratchFilePath(scratchDir, kListItemsFile), read.identity,
-                          [&](const QByteArray& line) {
-                              if (line.isEmpty())
-                                  return false;
-                              read.images.append(line);
-                              return true;
-                          });
+    QByteArray bytes;
+    read.file = ReadScratchFile(ScratchFilePath(scratchDir, kListItemsFile), read.identity, bytes);
+    read.images = ListLines(bytes);
     return read;
 }
 
-QByteArrayList ListLines(const QByteArray& bytes) {
-    QByteArrayList images;
-    qsizetype begin = 0;
-    while (begin < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', begin);
-        const bool lastLine = end < 0;
-        if (lastLine)
-            end = bytes.size();
-        QByteArray line = bytes.mid(begin, end - begin);
-        if (!lastLine && line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
+ImageTexts ListLines(const QByteArray& bytes) {
+    ImageTexts images(bytes);
+    const char* begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    while (begin < end) {
+        const char* newline = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+        const char* lineEnd = newline ? newline : end;
+        // A CR is part of the line end only right before LF.
+        if (newline && lineEnd > begin && lineEnd[-1] == '\r')
+            --lineEnd;
+        if (lineEnd == begin)
             break;
-        images.append(line);
-        begin = end + 1;
+        images.Append(QByteArrayView(begin, lineEnd));
+        if (!newline)
+            break;
+        begin = newline + 1;
     }
     return images;
 }
 
 SpeedRead ReadSpeed(const QString& scratchDir) {
     SpeedRead read;
-    read.file = ReadLines(ScratchFilePath(scratchDir, kSpeedFile), read.identity,
-                          [&](const QByteArray& line) {
-                              read.delay = line;
-                              return false;
-                          });
+    QByteArray bytes;
+    read.file = ReadScratchFile(ScratchFilePath(scratchDir, kSpeedFile), read.identity, bytes);
+    // The first line; an empty one ends the list before it starts.
+    if (const ImageTexts lines = ListLines(bytes); !lines.isEmpty())
+        read.delay = lines.at(0).toByteArray();
     return read;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileResult.h"
+#include "ImageTexts.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -28,7 +29,7 @@ struct FileIdentity {
 
 struct ListItemsRead {
     FileResult file;
-    QByteArrayList images;
+    ImageTexts images;
     FileIdentity identity;
 };
 
@@ -50,14 +51,15 @@ FileResult WriteListItems(const QByteArrayList& images, const QString& scratchDi
 FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir = {});
 
 // The lines up to the first empty one (or the end); LF or CR LF ends a line.
-// Only a regular file is read, and the read never waits. Neither reader
+// The speed is the first line. Only a regular file is read, and the read never
+// waits. Neither reader
 // deletes its file: the caller does once the data is safe.
 ListItemsRead ReadListItems(const QString& scratchDir = {});
 SpeedRead ReadSpeed(const QString& scratchDir = {});
 
 // The image texts of a list held in memory (standard input, say), by the same
-// line rules as ReadListItems.
-QByteArrayList ListLines(const QByteArray& bytes);
+// line rules as ReadListItems: views into bytes, which they keep alive.
+ImageTexts ListLines(const QByteArray& bytes);
 
 // Deletes the scratch file if it is still the file that was read.
 FileResult RemoveScratchFile(const char* name, const FileIdentity& identity,

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -72,9 +75,8 @@ char32_t DecodeUtf8(const unsigned char* bytes, qsizetype size, qsizetype& at) {
 
 } // namespace
 
-bool NeedsScriptEscape(const QByteArray& utf8) {
-    // A page may hold a million texts: test eight bytes at a time, with the
-    // classic bit tricks for "some byte is below n" and "some byte is zero".
+bool NeedsScriptEscapePortable(QByteArrayView utf8) {
+    // The classic bit tricks for "some byte is below n" and "some byte is zero".
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     const auto someByteBelow = [](std::uint64_t word, std::uint64_t n) {
@@ -84,7 +86,7 @@ bool NeedsScriptEscape(const QByteArray& utf8) {
         return someByteBelow(word ^ (kOnes * static_cast<unsigned char>(ch)), 1);
     };
 
-    const char* bytes = utf8.constData();
+    const char* bytes = utf8.data();
     const qsizetype size = utf8.size();
     qsizetype at = 0;
     for (; at + 8 <= size; at += 8) {
@@ -100,7 +102,70 @@ bool NeedsScriptEscape(const QByteArray& utf8) {
     return needs;
 }
 
-QByteArray EscapeForScriptString(const QByteArray& utf8) {
+#if defined(__SSE2__)
+namespace {
+
+// Whether a text needs no escaping, sixteen bytes at a time; with kCopy it is
+// copied to target on the way, each block as it is tested, so it is read once.
+template <bool kCopy> bool IsPlainSse2(QByteArrayView utf8, char* target) {
+    const char* bytes = utf8.data();
+    const qsizetype size = utf8.size();
+    if (size < 16) {
+        if (NeedsScriptEscapePortable(utf8))
+            return false;
+        if (kCopy && size > 0)
+            std::memcpy(target, bytes, static_cast<size_t>(size));
+        return true;
+    }
+    // Tests and copies the block at; compared as signed bytes, 0x80 to 0xFF
+    // are below 0x20 along with the controls.
+    const auto plainBlock = [&](qsizetype at) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(chars, _mm_set1_epi8(0x20)),
+                                                        _mm_cmpeq_epi8(chars, _mm_set1_epi8('\\'))),
+                                           _mm_or_si128(_mm_cmpeq_epi8(chars, _mm_set1_epi8('\'')),
+                                                        _mm_cmpeq_epi8(chars, _mm_set1_epi8('<'))));
+        if (kCopy)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at), chars);
+        return _mm_movemask_epi8(found) == 0;
+    };
+    qsizetype at = 0;
+    for (; at + 16 <= size; at += 16) {
+        if (!plainBlock(at))
+            return false;
+    }
+    // The last block overlaps the one before rather than reading past the text.
+    return at == size || plainBlock(size - 16);
+}
+
+} // namespace
+
+bool NeedsScriptEscapeSse2(QByteArrayView utf8) {
+    return !IsPlainSse2<false>(utf8, nullptr);
+}
+#endif
+
+bool NeedsScriptEscape(QByteArrayView utf8) {
+#if defined(__SSE2__)
+    return NeedsScriptEscapeSse2(utf8);
+#else
+    return NeedsScriptEscapePortable(utf8);
+#endif
+}
+
+bool CopyIfNoScriptEscape(QByteArrayView utf8, char* target) {
+#if defined(__SSE2__)
+    return IsPlainSse2<true>(utf8, target);
+#else
+    if (NeedsScriptEscapePortable(utf8))
+        return false;
+    if (!utf8.isEmpty())
+        std::memcpy(target, utf8.data(), static_cast<size_t>(utf8.size()));
+    return true;
+#endif
+}
+
+QByteArray EscapeForScriptString(QByteArrayView utf8) {
     QByteArray out;
     out.reserve(utf8.size() + 16);
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());

@@ -4,60 +4,51 @@
 #include "PageTexts.h"
 #include "ScriptString.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// Appends the array text. A page may hold a million images, so the text is
-// copied straight into place in one pass, with room made for the unescaped
-// size up front (the sizes alone need no visit to the texts) and more only
-// when an escape needs it.
-qsizetype UnescapedArraySize(const QByteArrayList& images) {
-    qsizetype size = images.isEmpty() ? 0 : images.size() * 3 - 1;
-    for (const QByteArray& image : images)
-        size += image.size();
-    return size;
+// The array text without escapes: the texts, two quotes each and the commas.
+// The list knows its texts' sizes, so no text is visited for it.
+qsizetype UnescapedArraySize(const ImageTexts& images) {
+    return images.isEmpty() ? 0 : images.TextBytes() + images.size() * 3 - 1;
 }
 
-void AppendArrayText(QByteArray& out, const QByteArrayList& images) {
-    qsizetype at = out.size();
-    out.resize(at + UnescapedArraySize(images));
+// Appends the array text. A page may hold a million images, so each text is
+// copied straight into room made up front for the unescaped size; an escaped
+// text makes more room as it needs it.
+void AppendArrayText(QByteArray& out, const ImageTexts& images) {
+    const qsizetype start = out.size();
+    out.resize(start + UnescapedArraySize(images));
+    char* cursor = out.data() + start;
     for (qsizetype index = 0; index < images.size(); ++index) {
-        const QByteArray& image = images.at(index);
-        const QByteArray escaped =
-            NeedsScriptEscape(image) ? EscapeForScriptString(image) : QByteArray();
-        const QByteArray& text = escaped.isNull() ? image : escaped;
-        // The room left must hold this text, its quotes and comma, and the
-        // unescaped size of every text still to come.
-        const qsizetype needed = out.size() + text.size() - image.size();
-        if (needed > out.size()) {
-            if (needed > out.capacity())
-                out.reserve(std::max(needed, out.capacity() * 2));
-            out.resize(needed);
-        }
-        char* cursor = out.data() + at;
+        const QByteArrayView image = images.at(index);
         if (index > 0)
             *cursor++ = ',';
         *cursor++ = '\'';
-        std::memcpy(cursor, text.constData(), static_cast<size_t>(text.size()));
-        cursor += text.size();
+        if (CopyIfNoScriptEscape(image, cursor)) {
+            cursor += image.size();
+        } else {
+            const QByteArray escaped = EscapeForScriptString(image);
+            const qsizetype at = cursor - out.constData();
+            out.resize(out.size() + escaped.size() - image.size());
+            cursor = out.data() + at;
+            std::memcpy(cursor, escaped.constData(), static_cast<size_t>(escaped.size()));
+            cursor += escaped.size();
+        }
         *cursor++ = '\'';
-        at = cursor - out.constData();
     }
-    // Whatever the escaping did, the text ends where the last quote was written.
-    out.resize(at);
 }
 
 } // namespace
 
-QByteArray BuildArrayText(const QByteArrayList& images) {
+QByteArray BuildArrayText(const ImageTexts& images) {
     QByteArray array;
     AppendArrayText(array, images);
     return array;
 }
 
-QByteArray BuildSlideshowPage(const QByteArrayList& images, const QByteArray& delay,
+QByteArray BuildSlideshowPage(const ImageTexts& images, const QByteArray& delay,
                               const QByteArray& styleBlock) {
     const QByteArray script = LoadPageText(IDS_HTML_SCRIPT);
     const QByteArray body = LoadPageText(IDS_HTML_BODY);

@@ -13,6 +13,7 @@
 
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -78,7 +79,7 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
     QStringList images;
     images.reserve(filePaths.size());
     for (const QString& path : filePaths)
-        images.append(QString::fromUtf8(AddressOfFile(path)));
+        images.append(AddressOfFile(path));
     AppendRows(images);
 }
 
@@ -155,11 +156,15 @@ void CImagePage::AppendRows(const QStringList& images) {
 }
 
 int CImagePage::FirstSelectedRow() const {
-    for (int row = 0; row < m_listImages->topLevelItemCount(); ++row) {
-        if (m_listImages->topLevelItem(row)->isSelected())
-            return row;
+    // The selection model keeps ranges of rows: the lowest top among them, so
+    // a list of any length is not walked row by row.
+    int first = -1;
+    const QItemSelection selection = m_listImages->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (range.left() == ColumnOrder && (first < 0 || range.top() < first))
+            first = range.top();
     }
-    return -1;
+    return first;
 }
 
 void CImagePage::SwapImageTexts(int row, int otherRow) {

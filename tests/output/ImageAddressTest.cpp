@@ -132,7 +132,7 @@ TEST_P(AddressOfFileTest, LeadsBackToTheFile) {
     site.Create(QString::fromUtf8(GetParam().file));
     const QString folder =
         GetParam().pageFolder ? site.Root() + '/' + GetParam().pageFolder : QString();
-    const QByteArray address = AddressOfFile(file, folder);
+    const QByteArray address = AddressOfFile(file, folder).toUtf8();
     EXPECT_EQ(address, site.Text(GetParam().address));
     const QString page = (folder.isEmpty() ? site.Root() + "/elsewhere" : folder) + "/page.htm";
     const ImageLocation location = LocateImage(address, page);

@@ -26,7 +26,7 @@ TEST_F(ScratchFilesTest, WorkedExampleListIs32BytesAndReadsBackWithoutBeingDelet
 
     const ListItemsRead read = ReadListItems(m_scratch.path());
     EXPECT_TRUE(read.file);
-    EXPECT_EQ(read.images, images);
+    EXPECT_EQ(QByteArrayList(read.images), images);
     EXPECT_TRUE(QFile::exists(ScratchPath("listitems")));
 }
 
@@ -34,7 +34,7 @@ TEST_F(ScratchFilesTest, ImageTextsComeBackUnchanged) {
     const QByteArrayList images = {" my image .gif", "it's \"quoted\"", "C:\\pics\\a.gif",
                                    "100%.gif", "caf\xc3\xa9.gif"};
     ASSERT_TRUE(WriteListItems(images, m_scratch.path()));
-    EXPECT_EQ(ReadListItems(m_scratch.path()).images, images);
+    EXPECT_EQ(QByteArrayList(ReadListItems(m_scratch.path()).images), images);
 }
 
 TEST_F(ScratchFilesTest, ShorterContentReplacesLongerWhole) {
@@ -170,7 +170,7 @@ TEST_F(ScratchFilesTest, FileWrittenByAnotherProcessIsHeldUntilItEnds) {
         ::close(fd);
 
     EXPECT_TRUE(WriteListItems({"mine.gif"}, m_scratch.path()));
-    EXPECT_EQ(ReadListItems(m_scratch.path()).images, QByteArrayList{"mine.gif"});
+    EXPECT_EQ(QByteArrayList(ReadListItems(m_scratch.path()).images), QByteArrayList{"mine.gif"});
 }
 
 TEST_F(ScratchFilesTest, OnlyTheFileThatWasReadIsRemoved) {
@@ -197,12 +197,12 @@ TEST_P(ListItemsLinesTest, ReadsTheLinesBeforeTheFirstEmptyOne) {
     WriteBytes(ScratchPath("listitems"), GetParam().file);
     const ListItemsRead read = ReadListItems(m_scratch.path());
     EXPECT_TRUE(read.file);
-    EXPECT_EQ(read.images, GetParam().images);
+    EXPECT_EQ(QByteArrayList(read.images), GetParam().images);
     // A list from memory follows the same rules as one from the file.
-    EXPECT_EQ(ListLines(GetParam().file), GetParam().images);
+    EXPECT_EQ(QByteArrayList(ListLines(GetParam().file)), GetParam().images);
 }
 
-// The reader's buffer is 4096 bytes: these lines straddle its edge.
+// Lines and line ends across 4096-byte edges, where a read in pages would cut them.
 const QByteArray kLongLine(5000, 'x');
 const QByteArray kLineWithCrAtBufferEnd(4095, 'y');
 const QByteArray kLineEndingAtBufferEnd(4094, 'w');
@@ -225,6 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {kLineEndingAtBufferEnd}},
                       ListCase{"LongLastLineWithoutLineEnd", kLongLastLine, {kLongLastLine}}),
     CaseName());
+
+// The texts are views into the list's bytes, which every copy keeps alive.
+TEST(ListLines, TextsOutliveTheBytesTheyWereReadFrom) {
+    ImageTexts copy;
+    {
+        QByteArray bytes = "a.gif\r\nbb.gif\n";
+        const ImageTexts lines = ListLines(bytes);
+        bytes.fill('x');
+        copy = lines;
+    }
+    EXPECT_EQ(QByteArrayList(copy), (QByteArrayList{"a.gif", "bb.gif"}));
+    EXPECT_EQ(copy.TextBytes(), 11);
+}
 
 struct SpeedCase {
     const char* name;
@@ -273,7 +286,7 @@ TEST_F(ScratchFilesTest, UnwritableStartFolderKeepsTheFilesInTheRuntimeFolder) {
         FileResult outcome = WriteListItems({"a.gif"});
         if (outcome) {
             const ListItemsRead read = ReadListItems();
-            outcome = read.images == QByteArrayList{"a.gif"}
+            outcome = QByteArrayList(read.images) == QByteArrayList{"a.gif"}
                           ? read.file
                           : FileResult::Failure({}, FileError::EmptyList);
         }

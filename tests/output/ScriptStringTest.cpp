@@ -23,6 +23,35 @@ TEST_P(ScriptStringTest, Escapes) {
     }
 }
 
+// Each byte value at each place of texts up to three 16-byte blocks long: both
+// ways of deciding, and the copy that decides on the way, must say yes exactly
+// when escaping changes the text.
+TEST(NeedsScriptEscape, EveryWayFindsEveryByteAtEveryPlace) {
+    for (int size = 1; size <= 48; ++size) {
+        QByteArray text(size, 'a');
+        for (int at = 0; at < size; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                text[at] = static_cast<char>(byte);
+                const bool changes = EscapeForScriptString(text) != text;
+                const auto where = [&] {
+                    return testing::Message()
+                           << "size " << size << ", byte " << byte << " at " << at;
+                };
+                ASSERT_EQ(NeedsScriptEscapePortable(text), changes) << where();
+#if defined(__SSE2__)
+                ASSERT_EQ(NeedsScriptEscapeSse2(text), changes) << where();
+#endif
+                QByteArray copy(size, '\0');
+                ASSERT_EQ(CopyIfNoScriptEscape(text, copy.data()), !changes) << where();
+                if (!changes) {
+                    ASSERT_EQ(copy, text) << where();
+                }
+            }
+            text[at] = 'a';
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptStringTest,
     ::testing::Values(

@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/file.h>
@@ -152,8 +153,14 @@ class ImagePageTest : public QObject {
                                      << QStringList{"a", "c", "b", "d", "e"} << orders;
         QTest::newRow("down on bottom")
             << int(CImagePage::IDC_DOWN) << QList<int>{4} << untouched << orders;
+        QTest::newRow("down on two, the lower selected first")
+            << int(CImagePage::IDC_DOWN) << QList<int>{3, 1} << QStringList{"a", "c", "b", "d", "e"}
+            << orders;
         QTest::newRow("remove two")
             << int(CImagePage::IDC_REMOVE) << QList<int>{1, 3} << QStringList{"a", "c", "d", "e"}
+            << QStringList{"0", "2", "3", "4"};
+        QTest::newRow("remove two, the lower selected first")
+            << int(CImagePage::IDC_REMOVE) << QList<int>{3, 1} << QStringList{"a", "c", "d", "e"}
             << QStringList{"0", "2", "3", "4"};
         for (const int button : {CImagePage::IDC_UP, CImagePage::IDC_DOWN, CImagePage::IDC_REMOVE})
             QTest::addRow("none selected, button %d", button)
@@ -172,8 +179,10 @@ class ImagePageTest : public QObject {
         page.Press(button);
         QCOMPARE(page.Column(CImagePage::ColumnImage), images);
         QCOMPARE(page.Column(CImagePage::ColumnOrder), orders);
-        if (button != CImagePage::IDC_REMOVE)
+        if (button != CImagePage::IDC_REMOVE) {
+            std::sort(selected.begin(), selected.end());
             QCOMPARE(page.SelectedRows(), selected);
+        }
     }
 
     void upTwiceSwapsBackAndFocusesTheList() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QList>
+#include <initializer_list>
+#include <utility>
+
+// Image texts held in one buffer, each text a view into it: a list of a
+// million texts costs two allocations instead of a million. Copies share the
+// buffer, so the views stay valid in every copy.
+class ImageTexts {
+  public:
+    ImageTexts() = default;
+    // A copy of the texts, joined into one buffer. Implicit, so that a list
+    // serves wherever image texts are taken.
+    ImageTexts(const QByteArrayList& images); // NOLINT(google-explicit-constructor)
+    ImageTexts(std::initializer_list<QByteArray> images) : ImageTexts(QByteArrayList(images)) {}
+    // Texts to come are views into buffer, which this keeps alive.
+    explicit ImageTexts(QByteArray buffer) : m_buffer(std::move(buffer)) {}
+
+    // text must lie within the buffer.
+    void Append(QByteArrayView text) {
+        m_texts.append(text);
+        m_textBytes += text.size();
+    }
+
+    qsizetype size() const { return m_texts.size(); }
+    bool isEmpty() const { return m_texts.isEmpty(); }
+    QByteArrayView at(qsizetype index) const { return m_texts.at(index); }
+    QList<QByteArrayView>::const_iterator begin() const { return m_texts.cbegin(); }
+    QList<QByteArrayView>::const_iterator end() const { return m_texts.cend(); }
+    // The sum of the texts' sizes.
+    qsizetype TextBytes() const { return m_textBytes; }
+
+    // Each text copied into a byte array of its own.
+    operator QByteArrayList() const; // NOLINT(google-explicit-constructor)
+
+  private:
+    QByteArray m_buffer;
+    QList<QByteArrayView> m_texts;
+    qsizetype m_textBytes = 0;
+};
