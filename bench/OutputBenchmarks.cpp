@@ -2,11 +2,13 @@
 // same bytes: cp of the file, one memcpy of the page, the durable write alone.
 
 #include "BenchInputs.h"
+#include "ImageLimit.h"
 #include "PageTexts.h"
 #include "ScratchFiles.h"
 #include "SlideshowPage.h"
 #include "WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,20 +17,26 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Runs /bin/cp as a shell would, so the floor includes starting the program.
-bool CopyWithCp(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    char* const argv[] = {const_cast<char*>("cp"), const_cast<char*>(source.constData()),
-                          const_cast<char*>(target.constData()), nullptr};
+// Runs a program as a shell would, so that its time includes starting it;
+// true when it ends with status 0.
+bool RunProgram(const char* program, const QByteArrayList& arguments) {
+    std::vector<char*> argv = {const_cast<char*>(program)};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
     pid_t child = 0;
-    if (::posix_spawn(&child, "/bin/cp", nullptr, nullptr, argv, environ) != 0)
+    if (::posix_spawn(&child, program, nullptr, nullptr, argv.data(), environ) != 0)
         return false;
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool CopyWithCp(const QString& from, const QString& to) {
+    return RunProgram("/bin/cp", {QFile::encodeName(from), QFile::encodeName(to)});
 }
 
 // A listitems file of state.range(0) lines in dir, written as raw bytes so
@@ -109,6 +117,44 @@ void BM_WritePage(benchmark::State& state) {
     }
 }
 
+// kinetara-page making a page from a list file of images that exist beside it:
+// starting the program, reading the list, one look for each image's file (the
+// address check), building and the durable write.
+void BM_PageProgram(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString list = dir.filePath("list.txt");
+    if (!QDir(dir.path()).mkdir("images") || !WriteWholeFile(list, ListBytes(state.range(0)))) {
+        state.SkipWithError("cannot write the list");
+        return;
+    }
+    for (qsizetype index = 0; index < state.range(0); ++index)
+        QFile(dir.filePath(QString::fromLatin1(ImageText(index)))).open(QIODevice::WriteOnly);
+    const QByteArrayList arguments = {"-o", QFile::encodeName(dir.filePath("show.html")), "--list",
+                                      QFile::encodeName(list)};
+    for (auto _ : state) {
+        if (!RunProgram(KINETARA_PAGE_PROGRAM, arguments)) {
+            state.SkipWithError("kinetara-page failed");
+            return;
+        }
+    }
+}
+
+// cp of the page that kinetara-page writes from the same list.
+void BM_CpPage(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString page = dir.filePath("show.html");
+    if (!WriteWholeFile(page, BuildPage(ListLines(ListBytes(state.range(0)))))) {
+        state.SkipWithError("cannot write the page");
+        return;
+    }
+    for (auto _ : state) {
+        if (!CopyWithCp(page, dir.filePath("copy.html"))) {
+            state.SkipWithError("cp failed");
+            return;
+        }
+    }
+}
+
 // Files and a child process are involved, so only wall-clock time tells.
 void WallClockMilliseconds(benchmark::internal::Benchmark* family) {
     family->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -127,3 +173,6 @@ BENCHMARK(BM_BuildPage)
 BENCHMARK(BM_CopyPageBytes)->Apply(WallClockMilliseconds)->Arg(1'000'000);
 BENCHMARK(BM_BuildAndWritePage)->Apply(WallClockMilliseconds)->Arg(50'000)->Arg(1'000'000);
 BENCHMARK(BM_WritePage)->Apply(WallClockMilliseconds)->Arg(50'000)->Arg(1'000'000);
+// The longest list kinetara-page takes is the browser limit, just under 5e4.
+BENCHMARK(BM_PageProgram)->Apply(WallClockMilliseconds)->Arg(10'000)->Arg(kMaxImages);
+BENCHMARK(BM_CpPage)->Apply(WallClockMilliseconds)->Arg(10'000)->Arg(kMaxImages);

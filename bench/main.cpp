@@ -33,6 +33,8 @@ constexpr Figure kFigures[] = {
     {"finish-write-1e6", "BM_BuildAndWritePage/1000000", "BM_WritePage/1000000"},
     {"list-up-1e5", "BM_ImageListUp/100000", "BM_BareTreeSwap/100000"},
     {"list-add-1e4", "BM_ImageListAdd/10000", "BM_BareTreeInsert/10000"},
+    {"kinetara-page-1e4", "BM_PageProgram/10000", "BM_CpPage/10000"},
+    {"kinetara-page-49900", "BM_PageProgram/49900", "BM_CpPage/49900"},
 };
 
 // Shows the aggregates only, and keeps every repetition's time per iteration.

@@ -35,7 +35,7 @@ struct PageArguments {
 };
 
 // The arguments, or the one-line reason they make no sense (a usage error).
-struct PageArgumentsRead {
+struct [[nodiscard]] PageArgumentsRead {
     PageArguments arguments;
     QString usageError;
 };

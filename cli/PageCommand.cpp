@@ -109,7 +109,7 @@ class PageCommand {
                                            ? FileResult::Failure(path, FileError::NotARegularFile)
                                            : FileResult::FromErrno(path, ENOENT));
                 m_readFiles.append(path);
-                m_images.append(AddressOfFile(path, pageFolder));
+                m_images.append(AddressOfFile(path, pageFolder).toUtf8());
                 break;
             }
             case PageArguments::ImageSource::Kind::List: {
@@ -122,7 +122,7 @@ class PageCommand {
                         return FileFailure(Message::CannotRead, read);
                     m_readFiles.append(path);
                 }
-                m_images.append(ListLines(content));
+                m_images.append(QByteArrayList(ListLines(content)));
                 break;
             }
             }

@@ -27,13 +27,13 @@ struct FileIdentity {
     }
 };
 
-struct ListItemsRead {
+struct [[nodiscard]] ListItemsRead {
     FileResult file;
     ImageTexts images;
     FileIdentity identity;
 };
 
-struct SpeedRead {
+struct [[nodiscard]] SpeedRead {
     FileResult file;
     QByteArray delay;
     FileIdentity identity;
