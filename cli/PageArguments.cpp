@@ -185,13 +185,8 @@ QString PageHelpText() {
     QString settings;
     for (int index = 0; index < kStyleSettingCount; ++index) {
         const auto setting = static_cast<StyleSetting>(index);
-        QString values = QStringLiteral("a color");
-        if (IsSizeSetting(setting)) {
-            QStringList sizes;
-            for (const char* size : kBorderSizes)
-                sizes.append(QString::fromLatin1(size));
-            values = sizes.join(u' ');
-        }
+        const QString values = IsSizeSetting(setting) ? QString::fromLatin1(BorderSizesText())
+                                                      : QStringLiteral("a color");
         settings += QStringLiteral("  %1  %2\n")
                         .arg(QString::fromLatin1(kStyleSettingNames.at(index)), -26)
                         .arg(values);

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,7 +74,7 @@ class PageCommand {
         QByteArray style = LoadPageText(IDS_HTML_STYLE_DEFAULT);
         QByteArray delay = kAutomaticDelay;
         if (m_arguments.custom()) {
-            if (auto stop = GatherStyle(style))
+            if (auto stop = ComposeStyle(style))
                 return stop;
             delay = m_arguments.delay.value_or(kSlideSpeeds[kModerateSpeed].delay);
         }
@@ -103,11 +104,12 @@ class PageCommand {
                 break;
             case PageArguments::ImageSource::Kind::File: {
                 const QString path = PathText(source.text);
-                if (!QFileInfo(path).isFile())
+                struct stat info {};
+                if (::stat(source.text.constData(), &info) != 0)
+                    return FileFailure(Message::CannotRead, FileResult::FromErrno(path, errno));
+                if (!S_ISREG(info.st_mode))
                     return FileFailure(Message::CannotRead,
-                                       QFileInfo::exists(path)
-                                           ? FileResult::Failure(path, FileError::NotARegularFile)
-                                           : FileResult::FromErrno(path, ENOENT));
+                                       FileResult::Failure(path, FileError::NotARegularFile));
                 m_readFiles.append(path);
                 m_images.append(AddressOfFile(path, pageFolder).toUtf8());
                 break;
@@ -130,24 +132,26 @@ class PageCommand {
         return std::nullopt;
     }
 
-    std::optional<Stop> GatherStyle(QByteArray& style) {
-        std::array<std::optional<QByteArray>, kStyleSettingCount> values;
-        const auto apply = [&](const QByteArray& line) -> std::optional<QString> {
-            const qsizetype equals = line.indexOf('=');
-            if (equals <= 0)
-                return MessageText(Message::NotASetting).arg(QString::fromUtf8(line));
-            const QByteArray name = line.left(equals);
-            for (int index = 0; index < kStyleSettingCount; ++index) {
-                if (name == kStyleSettingNames.at(index)) {
-                    values.at(index) = line.mid(equals + 1);
-                    return std::nullopt;
-                }
+    // Applies one NAME=VALUE setting, or says what is wrong with it.
+    std::optional<QString> ApplySetting(const QByteArray& line) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return MessageText(Message::NotASetting).arg(QString::fromUtf8(line));
+        const QByteArray name = line.left(equals);
+        for (int index = 0; index < kStyleSettingCount; ++index) {
+            if (name == kStyleSettingNames.at(index)) {
+                m_styleValues.at(index) = line.mid(equals + 1);
+                return std::nullopt;
             }
-            return MessageText(Message::UnknownSetting).arg(QString::fromUtf8(name));
-        };
+        }
+        return MessageText(Message::UnknownSetting).arg(QString::fromUtf8(name));
+    }
+
+    // --set and --style-file in the order given, so a later one wins.
+    std::optional<Stop> ReadStyleSources() {
         for (const PageArguments::StyleSource& source : m_arguments.style) {
             if (source.kind == PageArguments::StyleSource::Kind::Setting) {
-                if (auto error = apply(source.text))
+                if (const auto error = ApplySetting(source.text))
                     return Stop{kUsageError, *error};
                 continue;
             }
@@ -163,30 +167,33 @@ class PageCommand {
                     line.chop(1);
                 if (line.trimmed().isEmpty() || line.startsWith('#'))
                     continue; // blank lines and comments
-                if (apply(line))
+                if (ApplySetting(line))
                     return Stop{kUsageError,
                                 MessageText(Message::StyleFileLine).arg(path).arg(number + 1)};
             }
         }
+        return std::nullopt;
+    }
 
+    // The custom style block, with the border page's checks: every setting
+    // given, sizes from its lists, no colour that breaks out of the style.
+    std::optional<Stop> ComposeStyle(QByteArray& style) {
+        if (auto stop = ReadStyleSources())
+            return stop;
         StyleSettings settings;
         QStringList missing;
         for (int index = 0; index < kStyleSettingCount; ++index) {
             const auto setting = static_cast<StyleSetting>(index);
             const QString name = QString::fromLatin1(kStyleSettingNames.at(index));
-            const QByteArray value = values.at(index).value_or(QByteArray());
+            const QByteArray value = m_styleValues.at(index).value_or(QByteArray());
             if (value.isEmpty()) {
                 missing.append(name);
                 continue;
             }
-            if (IsSizeSetting(setting) && !IsBorderSize(value)) {
-                QStringList sizes;
-                for (const char* size : kBorderSizes)
-                    sizes.append(QString::fromLatin1(size));
-                return Stop{kUsageError,
-                            MessageText(Message::SizeNotOffered)
-                                .arg(name, QString::fromUtf8(value), sizes.join(u' '))};
-            }
+            if (IsSizeSetting(setting) && !IsBorderSize(value))
+                return Stop{kUsageError, MessageText(Message::SizeNotOffered)
+                                             .arg(name, QString::fromUtf8(value),
+                                                  QString::fromLatin1(BorderSizesText()))};
             if (!IsSizeSetting(setting) && ColorBreaksOutOfStyle(value))
                 return Stop{kPageNotWritten, MessageText(Message::ColorRefused).arg(name)};
             settings[setting] = value;
@@ -241,6 +248,7 @@ class PageCommand {
     const QString m_outputPath;
     QByteArrayList m_images;
     QStringList m_readFiles; // what the page is made from
+    std::array<std::optional<QByteArray>, kStyleSettingCount> m_styleValues;
 };
 
 } // namespace

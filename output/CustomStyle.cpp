@@ -29,6 +29,13 @@ bool IsBorderSize(const QByteArray& value) {
     return false;
 }
 
+QByteArray BorderSizesText() {
+    QByteArrayList sizes;
+    for (const char* size : kBorderSizes)
+        sizes.append(size);
+    return sizes.join(' ');
+}
+
 QByteArray BuildCustomStyle(const StyleSettings& settings) {
     QList<FormatArg> arguments;
     for (int index = 0; index < kStyleSettingCount; ++index)

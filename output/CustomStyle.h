@@ -62,6 +62,8 @@ inline constexpr std::array<const char*, 10> kBorderSizes = {
 bool IsSizeSetting(StyleSetting setting);
 // Whether a size setting may take this value.
 bool IsBorderSize(const QByteArray& value);
+// The sizes, in order, separated by blanks: for people to read.
+QByteArray BorderSizesText();
 
 // The value of each setting, by name.
 class StyleSettings {
