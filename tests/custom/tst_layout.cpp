@@ -52,6 +52,28 @@ QRect TemplateRect(const ControlTemplate& control) {
     return {control.x, control.y, control.cx, height};
 }
 
+const char* const kStyles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"};
+
+bool UseStyle(const QString& style) {
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        return false;
+    QApplication::setStyle(QStyleFactory::create(style));
+    return true;
+}
+
+QList<QLabel*> TextLabels(const QWidget& dialog) {
+    QList<QLabel*> labels = dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    labels.removeIf([](const QLabel* label) { return !label->pixmap().isNull(); });
+    return labels;
+}
+
+bool LabelFits(const QLabel& label, const QFont& font) {
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), QWIDGETSIZE_MAX),
+                                        Qt::AlignLeft | Qt::TextWordWrap, label.text());
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
 QString Shown(const QString& text) {
     QString shown = text;
     return shown.remove(u'&');
@@ -66,9 +88,7 @@ QString ClippedText(QWidget& control) {
                metrics.height() <= room.height();
     };
     if (auto* label = qobject_cast<QLabel*>(&control); label && label->pixmap().isNull()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
-        if (needed.width() > label->width() || needed.height() > label->height())
+        if (!LabelFits(*label, label->font()))
             return "label " + label->text();
     } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
         QStyleOptionComboBox option;
@@ -130,16 +150,15 @@ class LayoutTest : public QObject {
     void controlsKeepTheirTemplateLayoutUnderEveryStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("page");
-        for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+        for (const char* style : kStyles)
             for (int page = 0; page < int(std::size(kPages)); ++page)
                 QTest::addRow("%s %s", style, kPages[page].name) << style << page;
     }
     void controlsKeepTheirTemplateLayoutUnderEveryStyle() {
         QFETCH(QString, style);
         QFETCH(int, page);
-        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        if (!UseStyle(style))
             QSKIP("style not installed");
-        QApplication::setStyle(QStyleFactory::create(style));
         const std::unique_ptr<TemplateDialog> dialog = kPages[page].make();
         const DialogTemplate& dialogTemplate = *FindDialogTemplate(kPages[page].templateId);
         const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -163,6 +182,38 @@ class LayoutTest : public QObject {
                                         .arg(QString::fromUtf8(second.text))));
             }
         }
+    }
+
+    // One size for the labels of every page, the largest that clips none of
+    // them: a step up would clip one, unless it is already the templates' own.
+    void everyLabelOfEveryPageHasOneSizeThatFitsThemAll_data() {
+        QTest::addColumn<QString>("style");
+        for (const char* style : kStyles)
+            QTest::newRow(style) << style;
+    }
+    void everyLabelOfEveryPageHasOneSizeThatFitsThemAll() {
+        QFETCH(QString, style);
+        if (!UseStyle(style))
+            QSKIP("style not installed");
+        std::vector<std::unique_ptr<TemplateDialog>> dialogs;
+        QList<QLabel*> labels;
+        for (const auto& page : kPages) {
+            dialogs.push_back(page.make());
+            labels += TextLabels(*dialogs.back());
+        }
+        QVERIFY(labels.size() > 20);
+        const QFont shared = labels.front()->font();
+        QVERIFY(shared.pointSizeF() <= 8);
+        bool largerClipsOne = shared.pointSizeF() == 8;
+        QFont larger = shared;
+        larger.setPointSizeF(shared.pointSizeF() + 0.5);
+        for (QLabel* label : labels) {
+            QCOMPARE(label->font().family(), shared.family());
+            QVERIFY2(label->font().pointSizeF() == shared.pointSizeF(), qPrintable(label->text()));
+            QVERIFY2(LabelFits(*label, shared), qPrintable(label->text()));
+            largerClipsOne = largerClipsOne || !LabelFits(*label, larger);
+        }
+        QVERIFY(largerClipsOne);
     }
 
     void theNearestFinerDrawingIsPicked_data() {
