@@ -59,6 +59,22 @@ QRect TemplateControlStyle::subControlRect(ComplexControl control,
 
 void TemplateControlStyle::drawControl(ControlElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
+    // Some styles draw a whole button, label and all, their own way; the
+    // label is drawn here so that it gets the room given above.
+    if (element == CE_PushButton) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+            drawControl(CE_PushButtonLabel, button, painter, widget);
+            if (button->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*button);
+                focus.rect = QProxyStyle::subElementRect(SE_PushButtonFocusRect, button, widget);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
+            return;
+        }
+    }
+    // Given the whole button, as drawn above.
     if (element == CE_PushButtonLabel) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             const QRect room = subElementRect(SE_PushButtonContents, option, widget);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -74,6 +75,41 @@ bool LabelFits(const QLabel& label, const QFont& font) {
     return needed.width() <= label.width() && needed.height() <= label.height();
 }
 
+// The box around the pixels where two paintings differ, in device pixels.
+QRect ChangedBox(const QImage& first, const QImage& second) {
+    QRect box;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// What the button really draws of its text: it painted with and without it.
+QSize DrawnTextSize(QPushButton& button) {
+    const QString text = button.text();
+    const QImage with = button.grab().toImage();
+    button.setText({});
+    const QImage without = button.grab().toImage();
+    button.setText(text);
+    return ChangedBox(with, without).size();
+}
+
+// The whole text painted in the button's font with room to spare.
+QSize WholeTextSize(const QPushButton& button) {
+    const qreal ratio = button.devicePixelRatioF();
+    const QRect room(0, 0, 400, 100);
+    QImage blank((room.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(Qt::white);
+    QImage painted = blank;
+    QPainter painter(&painted);
+    painter.setFont(button.font());
+    painter.drawText(room, Qt::AlignCenter | Qt::TextHideMnemonic, button.text());
+    painter.end();
+    return ChangedBox(painted, blank).size();
+}
+
 QString Shown(const QString& text) {
     QString shown = text;
     return shown.remove(u'&');
@@ -115,12 +151,17 @@ QString ClippedText(QWidget& control) {
                   radio->text()))
             return "radio button " + radio->text();
     } else if (auto* button = qobject_cast<QPushButton*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.rect = button->rect();
-        if (!fits(style->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-                  button->text()))
-            return "push button " + button->text();
+        // Some styles draw a button's label their own way, so what is drawn is
+        // what counts; a pixel either way is the painter's rounding.
+        const QSize drawn = DrawnTextSize(*button);
+        const QSize whole = WholeTextSize(*button);
+        if (drawn.width() < whole.width() - 1 || drawn.height() < whole.height() - 1)
+            return QStringLiteral("push button %1 draws %2x%3 of %4x%5")
+                .arg(button->text())
+                .arg(drawn.width())
+                .arg(drawn.height())
+                .arg(whole.width())
+                .arg(whole.height());
     }
     return {};
 }
