@@ -9,6 +9,9 @@ namespace {
 
 // What the templates' own controls leave between their edge and their text.
 constexpr int kTextInset = 2;
+// A closed list's text sits inside the focus frame that some styles draw just
+// within the box's edge, as the templates' own lists keep it.
+constexpr int kListTextInset = 4;
 
 } // namespace
 
@@ -53,8 +56,9 @@ QRect TemplateControlStyle::subControlRect(ComplexControl control,
             option->direction, box,
             QRect(box.right() - arrowWidth + 1, box.top(), arrowWidth, box.height()));
     return QStyle::visualRect(option->direction, box,
-                              QRect(box.left() + kTextInset, box.top() + 1,
-                                    box.width() - arrowWidth - 2 * kTextInset, box.height() - 2));
+                              QRect(box.left() + kListTextInset, box.top() + 1,
+                                    box.width() - arrowWidth - kListTextInset - kTextInset,
+                                    box.height() - 2));
 }
 
 void TemplateControlStyle::drawControl(ControlElement element, const QStyleOption* option,
