@@ -148,22 +148,6 @@ QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, Q
     return nullptr;
 }
 
-// The texts were fitted to the templates' own font; where the font at hand
-// runs wider, a label's text steps down in size rather than lose its end.
-void FitLabelText(QLabel& label) {
-    constexpr qreal kSmallestPointSize = 6.0;
-    QFont font = label.font();
-    const auto fits = [&] {
-        const QRect needed =
-            QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), QWIDGETSIZE_MAX),
-                                            Qt::AlignLeft | Qt::TextWordWrap, label.text());
-        return needed.width() <= label.width() && needed.height() <= label.height();
-    };
-    while (!fits() && font.pointSizeF() > kSmallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label.setFont(font);
-}
-
 // A combo box's template height includes its dropped-down list; closed, it is
 // as tall as the edit boxes it lines up with, whatever height the style asks
 // for. A picture takes its own size.
@@ -193,12 +177,60 @@ QString DialogFontFamily(const DialogTemplate& dialogTemplate) {
     return family;
 }
 
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    QFont font(DialogFontFamily(dialogTemplate), dialogTemplate.pointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+bool IsText(const ControlTemplate& control) {
+    const std::uint32_t type = control.style & SS_TYPEMASK;
+    return control.controlClass == ControlClass::Static && type != SS_ICON && type != SS_BITMAP;
+}
+
+bool TextFits(const QFontMetrics& metrics, const QRect& rect, const QString& text) {
+    const QRect needed = metrics.boundingRect(QRect(0, 0, rect.width(), QWIDGETSIZE_MAX),
+                                              Qt::AlignLeft | Qt::TextWordWrap, text);
+    return needed.width() <= rect.width() && needed.height() <= rect.height();
+}
+
+// The texts were fitted to the templates' own font; the font at hand may run
+// wider. All labels take one size, the largest up to the templates' own at
+// which every label of every template keeps its whole text, so no page mixes
+// sizes and no page differs from the next.
+QFont LabelFont() {
+    static const QFont shared = [] {
+        constexpr qreal kSmallestPointSize = 6.0;
+        const std::vector<const DialogTemplate*>& all = AllDialogTemplates();
+        int largest = std::numeric_limits<int>::max();
+        for (const DialogTemplate* dialogTemplate : all)
+            largest = std::min(largest, dialogTemplate->pointSize);
+        QFont font = DialogFont(*all.front());
+        font.setPointSize(largest);
+        const auto allFit = [&] {
+            const QFontMetrics metrics(font);
+            for (const DialogTemplate* dialogTemplate : all) {
+                const DialogUnits units(DialogFont(*dialogTemplate));
+                for (const ControlTemplate& control : dialogTemplate->controls)
+                    if (IsText(control) &&
+                        !TextFits(metrics,
+                                  units.ToPixels(control.x, control.y, control.cx, control.cy),
+                                  QString::fromUtf8(control.text)))
+                        return false;
+            }
+            return true;
+        };
+        while (!allFit() && font.pointSizeF() > kSmallestPointSize)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }();
+    return shared;
+}
+
 } // namespace
 
 QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
-    QFont font(DialogFontFamily(dialogTemplate), dialogTemplate.pointSize);
-    font.setStyleHint(QFont::SansSerif);
-    dialog.setFont(font);
+    dialog.setFont(DialogFont(dialogTemplate));
     dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     // A template for the taskbar is an ordinary top-level window: window
     // managers list it. The others are dialogs, transient for the program.
@@ -214,8 +246,8 @@ QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTe
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = MakeControl(control, units, &dialog);
         widget->setGeometry(PlaceControl(control, units, widget));
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
-            FitLabelText(*label);
+        if (IsText(control))
+            widget->setFont(LabelFont());
         widget->setProperty("controlId", control.id);
         const bool tabStop = control.style & WS_TABSTOP;
         widget->setFocusPolicy(

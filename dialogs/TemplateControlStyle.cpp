@@ -9,6 +9,9 @@ namespace {
 
 // What the templates' own controls leave between their edge and their text.
 constexpr int kTextInset = 2;
+// A closed list's text sits inside the focus frame that some styles draw just
+// within the box's edge, as the templates' own lists keep it.
+constexpr int kListTextInset = 4;
 
 } // namespace
 
@@ -53,12 +56,29 @@ QRect TemplateControlStyle::subControlRect(ComplexControl control,
             option->direction, box,
             QRect(box.right() - arrowWidth + 1, box.top(), arrowWidth, box.height()));
     return QStyle::visualRect(option->direction, box,
-                              QRect(box.left() + kTextInset, box.top() + 1,
-                                    box.width() - arrowWidth - 2 * kTextInset, box.height() - 2));
+                              QRect(box.left() + kListTextInset, box.top() + 1,
+                                    box.width() - arrowWidth - kListTextInset - kTextInset,
+                                    box.height() - 2));
 }
 
 void TemplateControlStyle::drawControl(ControlElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
+    // Some styles draw a whole button, label and all, their own way; the
+    // label is drawn here so that it gets the room given above.
+    if (element == CE_PushButton) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+            drawControl(CE_PushButtonLabel, button, painter, widget);
+            if (button->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*button);
+                focus.rect = QProxyStyle::subElementRect(SE_PushButtonFocusRect, button, widget);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
+            return;
+        }
+    }
+    // Given the whole button, as drawn above.
     if (element == CE_PushButtonLabel) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             const QRect room = subElementRect(SE_PushButtonContents, option, widget);

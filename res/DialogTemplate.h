@@ -61,3 +61,6 @@ struct DialogTemplate {
 
 // The template with the given number, or nullptr when there is none.
 const DialogTemplate* FindDialogTemplate(int id);
+
+// Every template the program has.
+const std::vector<const DialogTemplate*>& AllDialogTemplates();

@@ -28,3 +28,10 @@ const DialogTemplate* FindDialogTemplate(int id) {
         return nullptr;
     }
 }
+
+const std::vector<const DialogTemplate*>& AllDialogTemplates() {
+    static const std::vector<const DialogTemplate*> all = {
+        &DialogTemplate100(), &DialogTemplate102(), &DialogTemplate129(), &DialogTemplate132(),
+        &DialogTemplate133(), &DialogTemplate134(), &DialogTemplate143()};
+    return all;
+}

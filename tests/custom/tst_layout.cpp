@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -52,6 +53,63 @@ QRect TemplateRect(const ControlTemplate& control) {
     return {control.x, control.y, control.cx, height};
 }
 
+const char* const kStyles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"};
+
+bool UseStyle(const QString& style) {
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        return false;
+    QApplication::setStyle(QStyleFactory::create(style));
+    return true;
+}
+
+QList<QLabel*> TextLabels(const QWidget& dialog) {
+    QList<QLabel*> labels = dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    labels.removeIf([](const QLabel* label) { return !label->pixmap().isNull(); });
+    return labels;
+}
+
+bool LabelFits(const QLabel& label, const QFont& font) {
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), QWIDGETSIZE_MAX),
+                                        Qt::AlignLeft | Qt::TextWordWrap, label.text());
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
+// The box around the pixels where two paintings differ, in device pixels.
+QRect ChangedBox(const QImage& first, const QImage& second) {
+    QRect box;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// What the button really draws of its text: it painted with and without it.
+QSize DrawnTextSize(QPushButton& button) {
+    const QString text = button.text();
+    const QImage with = button.grab().toImage();
+    button.setText({});
+    const QImage without = button.grab().toImage();
+    button.setText(text);
+    return ChangedBox(with, without).size();
+}
+
+// The whole text painted in the button's font with room to spare.
+QSize WholeTextSize(const QPushButton& button) {
+    const qreal ratio = button.devicePixelRatioF();
+    const QRect room(0, 0, 400, 100);
+    QImage blank((room.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(Qt::white);
+    QImage painted = blank;
+    QPainter painter(&painted);
+    painter.setFont(button.font());
+    painter.drawText(room, Qt::AlignCenter | Qt::TextHideMnemonic, button.text());
+    painter.end();
+    return ChangedBox(painted, blank).size();
+}
+
 QString Shown(const QString& text) {
     QString shown = text;
     return shown.remove(u'&');
@@ -66,9 +124,7 @@ QString ClippedText(QWidget& control) {
                metrics.height() <= room.height();
     };
     if (auto* label = qobject_cast<QLabel*>(&control); label && label->pixmap().isNull()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
-        if (needed.width() > label->width() || needed.height() > label->height())
+        if (!LabelFits(*label, label->font()))
             return "label " + label->text();
     } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
         QStyleOptionComboBox option;
@@ -95,12 +151,17 @@ QString ClippedText(QWidget& control) {
                   radio->text()))
             return "radio button " + radio->text();
     } else if (auto* button = qobject_cast<QPushButton*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.rect = button->rect();
-        if (!fits(style->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-                  button->text()))
-            return "push button " + button->text();
+        // Some styles draw a button's label their own way, so what is drawn is
+        // what counts; a pixel either way is the painter's rounding.
+        const QSize drawn = DrawnTextSize(*button);
+        const QSize whole = WholeTextSize(*button);
+        if (drawn.width() < whole.width() - 1 || drawn.height() < whole.height() - 1)
+            return QStringLiteral("push button %1 draws %2x%3 of %4x%5")
+                .arg(button->text())
+                .arg(drawn.width())
+                .arg(drawn.height())
+                .arg(whole.width())
+                .arg(whole.height());
     }
     return {};
 }
@@ -130,16 +191,15 @@ class LayoutTest : public QObject {
     void controlsKeepTheirTemplateLayoutUnderEveryStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("page");
-        for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+        for (const char* style : kStyles)
             for (int page = 0; page < int(std::size(kPages)); ++page)
                 QTest::addRow("%s %s", style, kPages[page].name) << style << page;
     }
     void controlsKeepTheirTemplateLayoutUnderEveryStyle() {
         QFETCH(QString, style);
         QFETCH(int, page);
-        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        if (!UseStyle(style))
             QSKIP("style not installed");
-        QApplication::setStyle(QStyleFactory::create(style));
         const std::unique_ptr<TemplateDialog> dialog = kPages[page].make();
         const DialogTemplate& dialogTemplate = *FindDialogTemplate(kPages[page].templateId);
         const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -163,6 +223,38 @@ class LayoutTest : public QObject {
                                         .arg(QString::fromUtf8(second.text))));
             }
         }
+    }
+
+    // One size for the labels of every page, the largest that clips none of
+    // them: a step up would clip one, unless it is already the templates' own.
+    void everyLabelOfEveryPageHasOneSizeThatFitsThemAll_data() {
+        QTest::addColumn<QString>("style");
+        for (const char* style : kStyles)
+            QTest::newRow(style) << style;
+    }
+    void everyLabelOfEveryPageHasOneSizeThatFitsThemAll() {
+        QFETCH(QString, style);
+        if (!UseStyle(style))
+            QSKIP("style not installed");
+        std::vector<std::unique_ptr<TemplateDialog>> dialogs;
+        QList<QLabel*> labels;
+        for (const auto& page : kPages) {
+            dialogs.push_back(page.make());
+            labels += TextLabels(*dialogs.back());
+        }
+        QVERIFY(labels.size() > 20);
+        const QFont shared = labels.front()->font();
+        QVERIFY(shared.pointSizeF() <= 8);
+        bool largerClipsOne = shared.pointSizeF() == 8;
+        QFont larger = shared;
+        larger.setPointSizeF(shared.pointSizeF() + 0.5);
+        for (QLabel* label : labels) {
+            QCOMPARE(label->font().family(), shared.family());
+            QVERIFY2(label->font().pointSizeF() == shared.pointSizeF(), qPrintable(label->text()));
+            QVERIFY2(LabelFits(*label, shared), qPrintable(label->text()));
+            largerClipsOne = largerClipsOne || !LabelFits(*label, larger);
+        }
+        QVERIFY(largerClipsOne);
     }
 
     void theNearestFinerDrawingIsPicked_data() {
