@@ -209,7 +209,9 @@ class PageCommand {
         if (m_images.size() < 2)
             return Stop{kPageNotWritten, LoadString(IDS_NEED_TWO)};
         for (const QByteArray& image : m_images) {
-            // The wizard's list file could not carry it either.
+            // The wizard's list file could carry neither.
+            if (image.isEmpty())
+                return Stop{kPageNotWritten, LoadString(IDS_NEED_IMAGE)};
             if (image.contains('\n') || image.contains('\r'))
                 return Stop{kPageNotWritten, MessageText(Message::ImageHoldsLineBreak)};
         }
