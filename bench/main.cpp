@@ -40,6 +40,9 @@ constexpr Figure kFigures[] = {
 // Shows the aggregates only, and keeps every repetition's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Without colour codes, which would run into the ratio lines after the table.
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> aggregates;
         for (const Run& run : runs) {
