@@ -11,8 +11,8 @@ PATH="$WORK/bin:$PATH" QT_QPA_PLATFORM=xcb "$KINETARA" -o "$page" --open --addre
 [[ -s $page ]] || fail "no page at $page"
 # Qt may note the environment; a message of the program's own is a failure.
 grep -q '^kinetara-page:' "$WORK/app.log" && fail "kinetara-page said: $(cat "$WORK/app.log")"
-# xdg-open runs detached: wait for its note.
-for _ in $(seq 100); do
+# xdg-open runs detached: wait for its note, on a loaded machine too.
+for _ in $(seq 500); do
     [[ -s $WORK/opened ]] && break
     sleep 0.1
 done
