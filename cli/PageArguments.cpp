@@ -22,7 +22,7 @@ enum class Option {
     Version
 };
 
-struct OptionSpec {
+struct KnownOption {
     Option option;
     const char* longName;
     char shortName;        // 0 for none
@@ -30,7 +30,7 @@ struct OptionSpec {
     const char* help;
 };
 
-const OptionSpec kOptions[] = {
+const KnownOption kOptions[] = {
     {Option::Output, "output", 'o', "PAGE", "the slideshow page to write"},
     {Option::Address, "address", 0, "TEXT", "an image address exactly as the page holds it"},
     {Option::List, "list", 0, "FILE", "image addresses, one a line (- reads standard input)"},
@@ -57,11 +57,11 @@ std::optional<QByteArray> DelayOfSpeed(const QByteArray& name) {
     return std::nullopt;
 }
 
-const OptionSpec* FindOption(const QByteArray& argument) {
-    for (const OptionSpec& spec : kOptions) {
-        if (argument == QByteArray("--") + spec.longName ||
-            (spec.shortName && argument == QByteArray("-") + spec.shortName))
-            return &spec;
+const KnownOption* FindOption(const QByteArray& argument) {
+    for (const KnownOption& known : kOptions) {
+        if (argument == QByteArray("--") + known.longName ||
+            (known.shortName && argument == QByteArray("-") + known.shortName))
+            return &known;
     }
     return nullptr;
 }
@@ -98,12 +98,12 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
             value = argument.mid(2);
             argument.truncate(2);
         }
-        const OptionSpec* spec = FindOption(argument);
-        if (!spec || (!spec->valueName && value)) {
+        const KnownOption* known = FindOption(argument);
+        if (!known || (!known->valueName && value)) {
             read.usageError = MessageText(Message::UnknownOption).arg(Text(arguments.at(at)));
             return read;
         }
-        if (spec->valueName && !value) {
+        if (known->valueName && !value) {
             if (at + 1 == arguments.size()) {
                 read.usageError = MessageText(Message::OptionNeedsValue).arg(Text(argument));
                 return read;
@@ -111,7 +111,7 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
             value = arguments.at(++at);
         }
 
-        switch (spec->option) {
+        switch (known->option) {
         case Option::Output:
             result.outputPath = *value;
             break;
@@ -173,14 +173,14 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
 
 QString PageHelpText() {
     QString options;
-    for (const OptionSpec& spec : kOptions) {
-        QString name = spec.shortName
-                           ? QStringLiteral("-%1, ").arg(QChar::fromLatin1(spec.shortName))
+    for (const KnownOption& known : kOptions) {
+        QString name = known.shortName
+                           ? QStringLiteral("-%1, ").arg(QChar::fromLatin1(known.shortName))
                            : QStringLiteral("    ");
-        name += QStringLiteral("--") + QString::fromLatin1(spec.longName);
-        if (spec.valueName)
-            name += u' ' + QString::fromLatin1(spec.valueName);
-        options += QStringLiteral("  %1  %2\n").arg(name, -26).arg(QString::fromLatin1(spec.help));
+        name += QStringLiteral("--") + QString::fromLatin1(known.longName);
+        if (known.valueName)
+            name += u' ' + QString::fromLatin1(known.valueName);
+        options += QStringLiteral("  %1  %2\n").arg(name, -26).arg(QString::fromLatin1(known.help));
     }
     QString settings;
     for (int index = 0; index < kStyleSettingCount; ++index) {

@@ -195,7 +195,7 @@ class PageCommand {
                                              .arg(name, QString::fromUtf8(value),
                                                   QString::fromLatin1(BorderSizesText()))};
             if (!IsSizeSetting(setting) && ColorBreaksOutOfStyle(value))
-                return Stop{kPageNotWritten, MessageText(Message::ColorRefused).arg(name)};
+                return Stop{kPageNotWritten, MessageText(Message::ColorBreaksStyle).arg(name)};
             settings[setting] = value;
         }
         if (!missing.isEmpty())

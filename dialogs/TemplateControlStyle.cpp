@@ -33,7 +33,6 @@ QRect TemplateControlStyle::subElementRect(SubElement element, const QStyleOptio
                                            const QWidget* widget) const {
     switch (element) {
     case SE_PushButtonContents:
-        return option->rect.adjusted(kTextInset, 1, -kTextInset, -1);
     case SE_LineEditContents:
         return option->rect.adjusted(kTextInset, 1, -kTextInset, -1);
     default:

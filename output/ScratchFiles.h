@@ -52,8 +52,7 @@ FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir = {});
 
 // The lines up to the first empty one (or the end); LF or CR LF ends a line.
 // The speed is the first line. Only a regular file is read, and the read never
-// waits. Neither reader
-// deletes its file: the caller does once the data is safe.
+// waits. Neither reader deletes its file: the caller does once the data is safe.
 ListItemsRead ReadListItems(const QString& scratchDir = {});
 SpeedRead ReadSpeed(const QString& scratchDir = {});
 

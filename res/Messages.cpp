@@ -88,9 +88,6 @@ const char* SourceText(Message message) {
         return "cannot read %1: %2";
     case Message::CannotWrite:
         return "cannot write %1: %2";
-    case Message::ColorRefused:
-        return "the color for %1 cannot hold any of ; { } < > ' \" \\ or a line break, nor "
-               "/* or an unbalanced bracket";
     case Message::StrictMissing:
         return "image addresses that lead to no file: %1; the page was not written (--strict)";
     case Message::Warning:

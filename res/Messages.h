@@ -48,7 +48,6 @@ enum class Message {
     // kinetara-page: why nothing was written, and warnings.
     CannotRead,    // %1 the file, %2 the system's reason
     CannotWrite,   // %1 the file, %2 the system's reason
-    ColorRefused,  // %1 the setting
     StrictMissing, // %1 how many addresses lead nowhere
     Warning,       // %1 the warning
     PageHelp,      // %1 the options, %2 the settings

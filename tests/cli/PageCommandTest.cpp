@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-o", "{dir}/page.htm", "--style-file", "{dir}/wizard.style", "--set",
                      "select-background=red/*", "{dir}/a.gif", "{dir}/b.gif"},
                     kPageNotWritten,
-                    "the color for select-background cannot hold"},
+                    "The color for \"select-background\" cannot hold"},
         RefusalCase{"OneImage",
                     {"-o", "{dir}/page.htm", "{dir}/a.gif"},
                     kPageNotWritten,
