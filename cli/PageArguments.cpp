@@ -183,13 +183,12 @@ QString PageHelpText() {
         options += QStringLiteral("  %1  %2\n").arg(name, -26).arg(QString::fromLatin1(known.help));
     }
     QString settings;
-    for (int index = 0; index < kStyleSettingCount; ++index) {
-        const auto setting = static_cast<StyleSetting>(index);
-        const QString values = IsSizeSetting(setting) ? QString::fromLatin1(BorderSizesText())
-                                                      : QStringLiteral("a color");
-        settings += QStringLiteral("  %1  %2\n")
-                        .arg(QString::fromLatin1(kStyleSettingNames.at(index)), -26)
-                        .arg(values);
+    for (const StyleSettingRow& setting : kStyleSettings) {
+        const QString values = setting.kind == SettingKind::Size
+                                   ? QString::fromLatin1(BorderSizesText())
+                                   : QStringLiteral("a color");
+        settings +=
+            QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(setting.name), -26).arg(values);
     }
     return MessageText(Message::PageHelp).arg(options, settings);
 }

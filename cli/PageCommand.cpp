@@ -3,21 +3,19 @@
 #include "CustomStyle.h"
 #include "FileResult.h"
 #include "ImageAddress.h"
-#include "ImageLimit.h"
 #include "Messages.h"
 #include "PageArguments.h"
-#include "PageTexts.h"
+#include "RefusalText.h"
 #include "ScratchFiles.h"
 #include "SlideSpeeds.h"
+#include "Slideshow.h"
 #include "SlideshowPage.h"
-#include "Strings.h"
 #include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -71,21 +69,21 @@ class PageCommand {
     std::optional<Stop> Run() {
         if (auto stop = GatherImages())
             return stop;
-        QByteArray style = LoadPageText(IDS_HTML_STYLE_DEFAULT);
-        QByteArray delay = kAutomaticDelay;
+        m_slideshow.delay = kAutomaticDelay;
         if (m_arguments.custom()) {
-            if (auto stop = ComposeStyle(style))
+            if (auto stop = ReadStyleSources())
                 return stop;
-            delay = m_arguments.delay.value_or(kSlideSpeeds[kModerateSpeed].delay);
+            m_slideshow.delay = m_arguments.delay.value_or(kSlideSpeeds[kModerateSpeed].delay);
         }
-        if (auto stop = CheckImages())
+        if (auto stop = CheckDescription())
             return stop;
         if (auto stop = CheckOutput())
             return stop;
         if (auto stop = CheckAddresses())
             return stop;
-        if (const FileResult written =
-                WriteWholeFile(m_outputPath, BuildSlideshowPage(m_images, delay, style));
+        if (const FileResult written = WriteWholeFile(
+                m_outputPath, BuildSlideshowPage(m_slideshow.images, m_slideshow.delay,
+                                                 SlideshowStyle(m_slideshow)));
             !written)
             return FileFailure(Message::CannotWrite, written);
         if (m_arguments.open && !m_io.openPage(m_outputPath))
@@ -100,7 +98,7 @@ class PageCommand {
         for (const PageArguments::ImageSource& source : m_arguments.images) {
             switch (source.kind) {
             case PageArguments::ImageSource::Kind::Address:
-                m_images.append(source.text);
+                AddImage(source.text);
                 break;
             case PageArguments::ImageSource::Kind::File: {
                 const QString path = PathText(source.text);
@@ -111,7 +109,7 @@ class PageCommand {
                     return FileFailure(Message::CannotRead,
                                        FileResult::Failure(path, FileError::NotARegularFile));
                 m_readFiles.append(path);
-                m_images.append(AddressOfFile(path, pageFolder).toUtf8());
+                AddImage(AddressOfFile(path, pageFolder).toUtf8());
                 break;
             }
             case PageArguments::ImageSource::Kind::List: {
@@ -124,7 +122,7 @@ class PageCommand {
                         return FileFailure(Message::CannotRead, read);
                     m_readFiles.append(path);
                 }
-                m_images.append(QByteArrayList(ListLines(content)));
+                m_slideshow.images.Append(ListLines(content));
                 break;
             }
             }
@@ -138,17 +136,16 @@ class PageCommand {
         if (equals <= 0)
             return MessageText(Message::NotASetting).arg(QString::fromUtf8(line));
         const QByteArray name = line.left(equals);
-        for (int index = 0; index < kStyleSettingCount; ++index) {
-            if (name == kStyleSettingNames.at(index)) {
-                m_styleValues.at(index) = line.mid(equals + 1);
-                return std::nullopt;
-            }
-        }
-        return MessageText(Message::UnknownSetting).arg(QString::fromUtf8(name));
+        const int place = StyleSettingPlace(std::string_view(name.constData(), name.size()));
+        if (place < 0)
+            return MessageText(Message::UnknownSetting).arg(QString::fromUtf8(name));
+        m_slideshow.look.value()[place] = line.mid(equals + 1);
+        return std::nullopt;
     }
 
     // --set and --style-file in the order given, so a later one wins.
     std::optional<Stop> ReadStyleSources() {
+        m_slideshow.look.emplace();
         for (const PageArguments::StyleSource& source : m_arguments.style) {
             if (source.kind == PageArguments::StyleSource::Kind::Setting) {
                 if (const auto error = ApplySetting(source.text))
@@ -175,69 +172,53 @@ class PageCommand {
         return std::nullopt;
     }
 
-    // The custom style block, with the border page's checks: every setting
-    // given, sizes from its lists, no colour that breaks out of the style.
-    std::optional<Stop> ComposeStyle(QByteArray& style) {
-        if (auto stop = ReadStyleSources())
-            return stop;
-        StyleSettings settings;
+    // The slideshow's faults, told as the border page and the image list page
+    // would, except that the missing settings are named together once the
+    // look has no other fault.
+    std::optional<Stop> CheckDescription() const {
+        const QList<SlideshowRefusal> refusals = CheckSlideshow(m_slideshow);
         QStringList missing;
-        for (int index = 0; index < kStyleSettingCount; ++index) {
-            const auto setting = static_cast<StyleSetting>(index);
-            const QString name = QString::fromLatin1(kStyleSettingNames.at(index));
-            const QByteArray value = m_styleValues.at(index).value_or(QByteArray());
-            if (value.isEmpty()) {
-                missing.append(name);
+        for (const SlideshowRefusal& refusal : refusals) {
+            if (refusal.code == Refusal::FillAll) {
+                missing.append(QString::fromLatin1(kStyleSettings.at(refusal.at).name));
                 continue;
             }
-            if (IsSizeSetting(setting) && !IsBorderSize(value))
-                return Stop{kUsageError, MessageText(Message::SizeNotOffered)
-                                             .arg(name, QString::fromUtf8(value),
-                                                  QString::fromLatin1(BorderSizesText()))};
-            if (!IsSizeSetting(setting) && ColorBreaksOutOfStyle(value))
-                return Stop{kPageNotWritten, MessageText(Message::ColorBreaksStyle).arg(name)};
-            settings[setting] = value;
+            const bool lookRefused = refusal.code == Refusal::SizeNotOffered ||
+                                     refusal.code == Refusal::ColorBreaksStyle;
+            if (!lookRefused && !missing.isEmpty())
+                break;
+            const QString name =
+                lookRefused ? QString::fromLatin1(kStyleSettings.at(refusal.at).name) : QString();
+            return Stop{refusal.code == Refusal::SizeNotOffered ? kUsageError : kPageNotWritten,
+                        RefusalText(refusal, m_slideshow, name)};
         }
         if (!missing.isEmpty())
             return Stop{kUsageError,
                         MessageText(Message::MissingSettings).arg(missing.join(u", "))};
-        style = BuildCustomStyle(settings);
-        return std::nullopt;
-    }
-
-    std::optional<Stop> CheckImages() const {
-        if (m_images.size() < 2)
-            return Stop{kPageNotWritten, LoadString(IDS_NEED_TWO)};
-        for (const QByteArray& image : m_images) {
-            // The wizard's list file could carry neither.
-            if (image.isEmpty())
-                return Stop{kPageNotWritten, LoadString(IDS_NEED_IMAGE)};
-            if (image.contains('\n') || image.contains('\r'))
-                return Stop{kPageNotWritten, MessageText(Message::ImageHoldsLineBreak)};
-        }
-        if (m_images.size() > kMaxImages)
-            return Stop{kPageNotWritten,
-                        MessageText(Message::TooManyImages).arg(kMaxImages).arg(m_images.size())};
         return std::nullopt;
     }
 
     // The page must not replace a file it is made from.
     std::optional<Stop> CheckOutput() const {
-        for (const QString& read : m_readFiles) {
-            if (IsSameFile(m_outputPath, read))
-                return FileFailure(Message::CannotWrite,
-                                   FileResult::Failure(m_outputPath, FileError::SameFileAsInput));
-        }
+        if (OutputIsASource(m_outputPath, m_readFiles))
+            return FileFailure(Message::CannotWrite,
+                               FileResult::Failure(m_outputPath, FileError::SameFileAsInput));
         return std::nullopt;
     }
 
     std::optional<Stop> CheckAddresses() const {
-        const QList<MissingImage> missing = FindMissingImages(m_images, m_outputPath);
+        const QList<MissingImage> missing = FindMissingImages(m_slideshow.images, m_outputPath);
         for (const MissingImage& image : missing)
             Warn(DescribeMissingImage(image));
         if (m_arguments.strict && !missing.isEmpty())
             return Stop{kPageNotWritten, MessageText(Message::StrictMissing).arg(missing.size())};
         return std::nullopt;
+    }
+
+    void AddImage(const QByteArray& text) {
+        ImageTexts image(text);
+        image.Append(text);
+        m_slideshow.images.Append(image);
     }
 
     void Warn(const QString& text) const {
@@ -248,9 +229,8 @@ class PageCommand {
     const PageArguments& m_arguments;
     const PageCommandIo& m_io;
     const QString m_outputPath;
-    QByteArrayList m_images;
+    Slideshow m_slideshow;
     QStringList m_readFiles; // what the page is made from
-    std::array<std::optional<QByteArray>, kStyleSettingCount> m_styleValues;
 };
 
 } // namespace

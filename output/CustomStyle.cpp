@@ -5,22 +5,6 @@
 
 #include <vector>
 
-bool IsSizeSetting(StyleSetting setting) {
-    switch (setting) {
-    case StyleSetting::TableBorderLeftSize:
-    case StyleSetting::TableBorderRightSize:
-    case StyleSetting::TableBorderBottomSize:
-    case StyleSetting::TableBorderTopSize:
-    case StyleSetting::TdBorderLeftSize:
-    case StyleSetting::TdBorderRightSize:
-    case StyleSetting::TdBorderBottomSize:
-    case StyleSetting::TdBorderTopSize:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsBorderSize(const QByteArray& value) {
     for (const char* size : kBorderSizes) {
         if (value == size)
@@ -38,8 +22,8 @@ QByteArray BorderSizesText() {
 
 QByteArray BuildCustomStyle(const StyleSettings& settings) {
     QList<FormatArg> arguments;
-    for (int index = 0; index < kStyleSettingCount; ++index)
-        arguments.append(settings[static_cast<StyleSetting>(index)]);
+    for (int place = 0; place < kStyleSettingCount; ++place)
+        arguments.append(settings[place]);
     return FormatText(LoadPageText(IDS_HTML_STYLE_CUSTOM), arguments);
 }
 

@@ -1,78 +1,88 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 
-// The twenty settings of the custom look, in the order in which the custom
-// style text takes them.
-enum class StyleSetting {
-    TableBackground,
-    TableBorderLeftSize,
-    TableBorderLeftColor,
-    TableBorderRightSize,
-    TableBorderRightColor,
-    TableBorderBottomSize,
-    TableBorderBottomColor,
-    TableBorderTopSize,
-    TableBorderTopColor,
-    TdBackground,
-    TdBorderLeftSize,
-    TdBorderLeftColor,
-    TdBorderRightSize,
-    TdBorderRightColor,
-    TdBorderBottomSize,
-    TdBorderBottomColor,
-    TdBorderTopSize,
-    TdBorderTopColor,
-    FontColor,
-    SelectBackground,
+// One setting of the custom look.
+struct StyleSettingRow {
+    const char* name; // where people type it: "table-border-left-size"
+    enum class Kind { Color, Size } kind;
+    // The words on the border page that name it: its group (empty for the two
+    // above the groups) and its row.
+    const char* group;
+    const char* label;
+    // The numbers of its controls on the border page: the colour box or size
+    // list, and the "..." button that fills a colour box (0 for a size).
+    int box;
+    int picker;
 };
-inline constexpr int kStyleSettingCount = 20;
 
-// The name of each setting where people type them ("table-background"),
-// the same order as above.
-inline constexpr std::array<const char*, kStyleSettingCount> kStyleSettingNames = {
-    "table-background",
-    "table-border-left-size",
-    "table-border-left-color",
-    "table-border-right-size",
-    "table-border-right-color",
-    "table-border-bottom-size",
-    "table-border-bottom-color",
-    "table-border-top-size",
-    "table-border-top-color",
-    "td-background",
-    "td-border-left-size",
-    "td-border-left-color",
-    "td-border-right-size",
-    "td-border-right-color",
-    "td-border-bottom-size",
-    "td-border-bottom-color",
-    "td-border-top-size",
-    "td-border-top-color",
-    "font-color",
-    "select-background",
-};
+using SettingKind = StyleSettingRow::Kind;
+
+// The twenty settings in the order in which the custom style text takes them:
+// a setting's place here is its place in the style.
+inline constexpr std::array<StyleSettingRow, 20> kStyleSettings = {{
+    {"table-background", SettingKind::Color, "TABLE setting:", "background-color:", 1055, 1078},
+    {"table-border-left-size", SettingKind::Size, "TABLE setting:", "border-left:", 1035, 0},
+    {"table-border-left-color", SettingKind::Color, "TABLE setting:", "border-left:", 1056, 1070},
+    {"table-border-right-size", SettingKind::Size, "TABLE setting:", "border-right:", 1040, 0},
+    {"table-border-right-color", SettingKind::Color, "TABLE setting:", "border-right:", 1059, 1072},
+    {"table-border-bottom-size", SettingKind::Size, "TABLE setting:", "border-bottom:", 1042, 0},
+    {"table-border-bottom-color", SettingKind::Color, "TABLE setting:", "border-bottom:", 1060,
+     1073},
+    {"table-border-top-size", SettingKind::Size, "TABLE setting:", "border-top:", 1038, 0},
+    {"table-border-top-color", SettingKind::Color, "TABLE setting:", "border-top:", 1058, 1071},
+    {"td-background", SettingKind::Color, "TD setting:", "background-color:", 1057, 1079},
+    {"td-border-left-size", SettingKind::Size, "TD setting:", "border-left:", 1045, 0},
+    {"td-border-left-color", SettingKind::Color, "TD setting:", "border-left:", 1061, 1074},
+    {"td-border-right-size", SettingKind::Size, "TD setting:", "border-right:", 1050, 0},
+    {"td-border-right-color", SettingKind::Color, "TD setting:", "border-right:", 1063, 1076},
+    {"td-border-bottom-size", SettingKind::Size, "TD setting:", "border-bottom:", 1052, 0},
+    {"td-border-bottom-color", SettingKind::Color, "TD setting:", "border-bottom:", 1064, 1077},
+    {"td-border-top-size", SettingKind::Size, "TD setting:", "border-top:", 1048, 0},
+    {"td-border-top-color", SettingKind::Color, "TD setting:", "border-top:", 1062, 1075},
+    {"font-color", SettingKind::Color, "", "Font color:", 1003, 1069},
+    {"select-background", SettingKind::Color, "", "Select box background-color:", 1067, 1068},
+}};
+inline constexpr int kStyleSettingCount = static_cast<int>(kStyleSettings.size());
+
+// The place of the setting with this name, or -1.
+constexpr int StyleSettingPlace(std::string_view name) {
+    for (int place = 0; place < kStyleSettingCount; ++place) {
+        if (name == kStyleSettings.at(place).name)
+            return place;
+    }
+    return -1;
+}
+
+// The setting with this name; a name that is none fails to compile where the
+// name is a constant.
+constexpr const StyleSettingRow& StyleSettingNamed(std::string_view name) {
+    const int place = StyleSettingPlace(name);
+    return place >= 0 ? kStyleSettings.at(place) : throw std::invalid_argument("no such setting");
+}
 
 // The border widths a size setting may take.
 inline constexpr std::array<const char*, 10> kBorderSizes = {
     "0.1cm", "0.2cm", "0.3cm", "0.4cm", "0.5cm", "0.6cm", "0.7cm", "0.8cm", "0.9cm", "1cm"};
 
-// The other twelve settings are colours.
-bool IsSizeSetting(StyleSetting setting);
 // Whether a size setting may take this value.
 bool IsBorderSize(const QByteArray& value);
 // The sizes, in order, separated by blanks: for people to read.
 QByteArray BorderSizesText();
 
-// The value of each setting, by name.
+// The value of each setting, by its place.
 class StyleSettings {
   public:
-    QByteArray& operator[](StyleSetting setting) { return m_values.at(Index(setting)); }
-    const QByteArray& operator[](StyleSetting setting) const { return m_values.at(Index(setting)); }
+    QByteArray& operator[](int place) { return m_values.at(static_cast<std::size_t>(place)); }
+    const QByteArray& operator[](int place) const {
+        return m_values.at(static_cast<std::size_t>(place));
+    }
 
   private:
-    static std::size_t Index(StyleSetting setting) { return static_cast<std::size_t>(setting); }
     std::array<QByteArray, kStyleSettingCount> m_values;
 };
 

@@ -1,8 +1,6 @@
 #include "Finish.h"
 
-#include "ImageLimit.h"
 #include "PageTexts.h"
-#include "ScratchFiles.h"
 #include "SlideSpeeds.h"
 #include "SlideshowPage.h"
 #include "WholeFile.h"
@@ -13,54 +11,88 @@ SlideshowWritten NotWritten(FileResult failure) {
     return {false, std::move(failure)};
 }
 
+// The code Finish gives a refusal of what the scratch files hold. A list of one
+// image, which only a hand can leave between Next and Finish, still makes a page.
+FileError FileErrorOf(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::TooManyImages:
+        return FileError::TooManyImages;
+    case Refusal::DelayNotDigits:
+        return FileError::NoDelay;
+    default:
+        return FileError::None;
+    }
+}
+
 } // namespace
 
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir) {
-    QList<const char*> readFiles = {kListItemsFile};
+    QStringList readFiles = {ScratchFilePath(scratchDir, kListItemsFile)};
     if (custom)
-        readFiles.append(kSpeedFile);
-    for (const char* name : readFiles) {
-        if (IsSameFile(outputPath, ScratchFilePath(scratchDir, name)))
-            return FileResult::Failure(outputPath, FileError::SameFileAsScratchFile);
-    }
+        readFiles.append(ScratchFilePath(scratchDir, kSpeedFile));
+    if (OutputIsASource(outputPath, readFiles))
+        return FileResult::Failure(outputPath, FileError::SameFileAsScratchFile);
     return FileResult::Success();
 }
 
-SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
-                                const QByteArray& styleBlock, const QString& scratchDir) {
-    if (FileResult checked = CheckOutputPath(outputPath, custom, scratchDir); !checked)
-        return NotWritten(checked);
+SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
+    SlideshowRead read;
+    read.custom = custom;
+    read.scratchDir = scratchDir;
+    read.slideshow.delay = kAutomaticDelay;
 
-    const ListItemsRead list = ReadListItems(scratchDir);
+    ListItemsRead list = ReadListItems(scratchDir);
     const QString listPath = ScratchFilePath(scratchDir, kListItemsFile);
-    if (!list.file)
-        return NotWritten(list.file);
-    if (list.images.isEmpty())
-        return NotWritten(FileResult::Failure(listPath, FileError::EmptyList));
-    if (list.images.size() > kMaxImages)
-        return NotWritten(FileResult::Failure(listPath, FileError::TooManyImages));
-
-    QByteArray delay = kAutomaticDelay;
-    SpeedRead speed;
-    if (custom) {
-        speed = ReadSpeed(scratchDir);
-        if (!speed.file)
-            return NotWritten(speed.file);
-        if (!IsDelayText(speed.delay))
-            return NotWritten(
-                FileResult::Failure(ScratchFilePath(scratchDir, kSpeedFile), FileError::NoDelay));
-        delay = speed.delay;
+    read.list = list.identity;
+    read.slideshow.images = std::move(list.images);
+    if (!list.file) {
+        read.failure = list.file;
+        return read;
+    }
+    if (read.slideshow.images.isEmpty()) {
+        read.failure = FileResult::Failure(listPath, FileError::EmptyList);
+        return read;
+    }
+    if (const auto refused = CheckImages(read.slideshow.images)) {
+        if (const FileError error = FileErrorOf(refused->code); error != FileError::None) {
+            read.failure = FileResult::Failure(listPath, error);
+            return read;
+        }
     }
 
-    const QByteArray style = custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
-    if (FileResult written =
-            WriteWholeFile(outputPath, BuildSlideshowPage(list.images, delay, style));
+    if (custom) {
+        SpeedRead speed = ReadSpeed(scratchDir);
+        read.speed = speed.identity;
+        read.slideshow.delay = std::move(speed.delay);
+        if (!speed.file) {
+            read.failure = speed.file;
+            return read;
+        }
+        if (const auto refused = CheckDelay(read.slideshow.delay)) {
+            read.failure = FileResult::Failure(ScratchFilePath(scratchDir, kSpeedFile),
+                                               FileErrorOf(refused->code));
+            return read;
+        }
+    }
+    return read;
+}
+
+SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
+                                const QByteArray& styleBlock) {
+    if (FileResult checked = CheckOutputPath(outputPath, read.custom, read.scratchDir); !checked)
+        return NotWritten(checked);
+    if (!read.failure)
+        return NotWritten(read.failure);
+
+    const QByteArray style = read.custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
+    if (FileResult written = WriteWholeFile(
+            outputPath, BuildSlideshowPage(read.slideshow.images, read.slideshow.delay, style));
         !written)
         return NotWritten(written);
 
     // The page is durable on disk: only now may the list's last copy go.
-    FileResult removed = RemoveScratchFile(kListItemsFile, list.identity, scratchDir);
-    if (removed && custom)
-        removed = RemoveScratchFile(kSpeedFile, speed.identity, scratchDir);
+    FileResult removed = RemoveScratchFile(kListItemsFile, read.list, read.scratchDir);
+    if (removed && read.custom)
+        removed = RemoveScratchFile(kSpeedFile, read.speed, read.scratchDir);
     return {true, removed};
 }

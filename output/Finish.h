@@ -1,9 +1,22 @@
 #pragma once
 
 #include "FileResult.h"
+#include "ScratchFiles.h"
+#include "Slideshow.h"
 
 #include <QByteArray>
 #include <QString>
+
+// What Finish read from the scratch files, read once. The images are there
+// whenever the list could be read, also when failure refuses them.
+struct [[nodiscard]] SlideshowRead {
+    FileResult failure; // why no page can be made of what was read
+    Slideshow slideshow;
+    bool custom = false;
+    QString scratchDir;
+    FileIdentity list;
+    FileIdentity speed;
+};
 
 // What Finish's file work came to. With pageWritten false nothing was written
 // or deleted and failure says why. With pageWritten true the page is in place;
@@ -16,9 +29,12 @@ struct [[nodiscard]] SlideshowWritten {
 // Refuses an output path that is one of the scratch files Finish reads.
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir = {});
 
-// Finish's file work: reads the scratch files, writes the slideshow page to
-// outputPath and only then deletes the scratch files. The automatic look uses
-// the built-in style and delay; the custom look uses styleBlock and the "speed"
-// file. CheckOutputPath comes first, before anything is read.
-SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
-                                const QByteArray& styleBlock, const QString& scratchDir = {});
+// Reads the list and, for the custom look, the speed, and checks them again:
+// either may have changed since the page that wrote it.
+SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir = {});
+
+// Writes the page of read to outputPath and only then deletes the scratch
+// files. The automatic look uses the built-in style and delay; the custom look
+// uses styleBlock. CheckOutputPath comes first, before anything is written.
+SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
+                                const QByteArray& styleBlock);

@@ -247,20 +247,22 @@ ImageLocation LocateImage(const QByteArray& imageText, const QString& pagePath) 
     return {ImageLocation::Kind::LocalFile, filePath};
 }
 
-QList<MissingImage> FindMissingImages(const QByteArrayList& images, const QString& pagePath) {
+QList<MissingImage> FindMissingImages(const ImageTexts& images, const QString& pagePath) {
     QList<MissingImage> missing;
-    for (const QByteArray& image : images) {
+    for (const QByteArrayView text : images) {
+        // Read in place; only an image that leads nowhere is copied.
+        const QByteArray image = QByteArray::fromRawData(text.data(), text.size());
         const ImageLocation location = LocateImage(image, pagePath);
         switch (location.kind) {
         case ImageLocation::Kind::OtherScheme:
             break;
         case ImageLocation::Kind::NoLocalFile:
-            missing.append({image, {}, {}});
+            missing.append({text.toByteArray(), {}, {}});
             break;
         case ImageLocation::Kind::LocalFile:
             if (!IsReadableFile(location.path))
-                missing.append(
-                    {image, QFile::decodeName(location.path), FileInOtherCase(location.path)});
+                missing.append({text.toByteArray(), QFile::decodeName(location.path),
+                                FileInOtherCase(location.path)});
             break;
         }
     }

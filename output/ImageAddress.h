@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageTexts.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
@@ -30,7 +32,7 @@ struct MissingImage {
 
 // The image texts of a page saved at pagePath that name no existing local
 // file, in list order. Texts with another scheme are not checked.
-QList<MissingImage> FindMissingImages(const QByteArrayList& images, const QString& pagePath);
+QList<MissingImage> FindMissingImages(const ImageTexts& images, const QString& pagePath);
 
 // The image text under which a browser finds the file at filePath from the
 // page: relative to pageFolder when one is given ("../images/a.gif"), else the

@@ -4,16 +4,24 @@ ImageTexts::ImageTexts(const QByteArrayList& images) {
     qsizetype bytes = 0;
     for (const QByteArray& image : images)
         bytes += image.size();
-    m_buffer.reserve(bytes);
+    QByteArray buffer;
+    buffer.reserve(bytes);
     for (const QByteArray& image : images)
-        m_buffer.append(image);
+        buffer.append(image);
     // The views are taken once the buffer is complete and can no longer move.
+    m_buffers.append(buffer);
     m_texts.reserve(images.size());
-    const char* at = m_buffer.constData();
+    const char* at = buffer.constData();
     for (const QByteArray& image : images) {
         Append(QByteArrayView(at, image.size()));
         at += image.size();
     }
+}
+
+void ImageTexts::Append(const ImageTexts& more) {
+    m_buffers.append(more.m_buffers);
+    m_texts.append(more.m_texts);
+    m_textBytes += more.m_textBytes;
 }
 
 ImageTexts::operator QByteArrayList() const {

@@ -7,24 +7,25 @@
 #include <initializer_list>
 #include <utility>
 
-// Image texts held in one buffer, each text a view into it: a list of a
-// million texts costs two allocations instead of a million. Copies share the
-// buffer, so the views stay valid in every copy.
+// Image texts held in few buffers, each text a view into one of them: a list
+// of a million texts costs two allocations instead of a million. Copies share
+// the buffers, so the views stay valid in every copy.
 class ImageTexts {
   public:
     ImageTexts() = default;
-    // A copy of the texts, joined into one buffer. Implicit, so that a list
-    // serves wherever image texts are taken.
-    ImageTexts(const QByteArrayList& images); // NOLINT(google-explicit-constructor)
+    // A copy of the texts, joined into one buffer.
+    explicit ImageTexts(const QByteArrayList& images);
     ImageTexts(std::initializer_list<QByteArray> images) : ImageTexts(QByteArrayList(images)) {}
     // Texts to come are views into buffer, which this keeps alive.
-    explicit ImageTexts(QByteArray buffer) : m_buffer(std::move(buffer)) {}
+    explicit ImageTexts(QByteArray buffer) { m_buffers.append(std::move(buffer)); }
 
-    // text must lie within the buffer.
+    // text must lie within a buffer of this list.
     void Append(QByteArrayView text) {
         m_texts.append(text);
         m_textBytes += text.size();
     }
+    // The texts of another list after these, its buffers kept alive here.
+    void Append(const ImageTexts& more);
 
     qsizetype size() const { return m_texts.size(); }
     bool isEmpty() const { return m_texts.isEmpty(); }
@@ -35,10 +36,10 @@ class ImageTexts {
     qsizetype TextBytes() const { return m_textBytes; }
 
     // Each text copied into a byte array of its own.
-    operator QByteArrayList() const; // NOLINT(google-explicit-constructor)
+    explicit operator QByteArrayList() const;
 
   private:
-    QByteArray m_buffer;
+    QList<QByteArray> m_buffers;
     QList<QByteArrayView> m_texts;
     qsizetype m_textBytes = 0;
 };

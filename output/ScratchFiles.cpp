@@ -161,13 +161,10 @@ QString ScratchFilePath(const QString& scratchDir, const char* name) {
     return scratchDir.endsWith(u'/') ? scratchDir + bare : scratchDir + u'/' + bare;
 }
 
-FileResult WriteListItems(const QByteArrayList& images, const QString& scratchDir) {
-    qsizetype size = 0;
-    for (const QByteArray& image : images)
-        size += image.size() + 2;
+FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir) {
     QByteArray records;
-    records.reserve(size);
-    for (const QByteArray& image : images) {
+    records.reserve(images.TextBytes() + 2 * images.size());
+    for (const QByteArrayView image : images) {
         records.append(image);
         records.append("\r\n");
     }

@@ -46,7 +46,7 @@ QString ScratchFilePath(const QString& scratchDir, const char* name);
 
 // One record per image text, each ending in CR LF, replacing any earlier file
 // whole; a symbolic link of that name is replaced, never written through.
-FileResult WriteListItems(const QByteArrayList& images, const QString& scratchDir = {});
+FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir = {});
 // The delay text alone, no line end.
 FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir = {});
 

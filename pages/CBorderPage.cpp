@@ -6,72 +6,15 @@
 #include "CustomStyle.h"
 #include "Messages.h"
 #include "Platform.h"
-#include "Strings.h"
+#include "RefusalText.h"
 #include "WholeFile.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
-
-using Id = BorderPageIds;
-using S = StyleSetting;
-
-// A colour box, the "..." button that fills it from the picker, the words on
-// the page that name its setting, and the setting it gives. In page order.
-struct ColorSetting {
-    int buttonId;
-    int editId;
-    const char* label;
-    const char* group; // empty for the two settings above the groups
-    StyleSetting setting;
-};
-
-const ColorSetting kColorSettings[] = {
-    {Id::IDC_PICK_FONT_COLOR, Id::IDC_FONT_COLOR, "Font color:", "", S::FontColor},
-    {Id::IDC_PICK_SELECT_BACKGROUND, Id::IDC_SELECT_BACKGROUND, "Select box background-color:", "",
-     S::SelectBackground},
-    {Id::IDC_PICK_TABLE_BACKGROUND, Id::IDC_TABLE_BACKGROUND,
-     "background-color:", "TABLE setting:", S::TableBackground},
-    {Id::IDC_PICK_TABLE_LEFT_COLOR, Id::IDC_TABLE_LEFT_COLOR,
-     "border-left:", "TABLE setting:", S::TableBorderLeftColor},
-    {Id::IDC_PICK_TABLE_TOP_COLOR, Id::IDC_TABLE_TOP_COLOR,
-     "border-top:", "TABLE setting:", S::TableBorderTopColor},
-    {Id::IDC_PICK_TABLE_RIGHT_COLOR, Id::IDC_TABLE_RIGHT_COLOR,
-     "border-right:", "TABLE setting:", S::TableBorderRightColor},
-    {Id::IDC_PICK_TABLE_BOTTOM_COLOR, Id::IDC_TABLE_BOTTOM_COLOR,
-     "border-bottom:", "TABLE setting:", S::TableBorderBottomColor},
-    {Id::IDC_PICK_TD_BACKGROUND, Id::IDC_TD_BACKGROUND,
-     "background-color:", "TD setting:", S::TdBackground},
-    {Id::IDC_PICK_TD_LEFT_COLOR, Id::IDC_TD_LEFT_COLOR,
-     "border-left:", "TD setting:", S::TdBorderLeftColor},
-    {Id::IDC_PICK_TD_TOP_COLOR, Id::IDC_TD_TOP_COLOR,
-     "border-top:", "TD setting:", S::TdBorderTopColor},
-    {Id::IDC_PICK_TD_RIGHT_COLOR, Id::IDC_TD_RIGHT_COLOR,
-     "border-right:", "TD setting:", S::TdBorderRightColor},
-    {Id::IDC_PICK_TD_BOTTOM_COLOR, Id::IDC_TD_BOTTOM_COLOR,
-     "border-bottom:", "TD setting:", S::TdBorderBottomColor},
-};
-
-// Each border's size list, the words of its row and the setting it gives.
-struct SizeSetting {
-    int listId;
-    const char* label;
-    const char* group;
-    StyleSetting setting;
-};
-
-const SizeSetting kSizeSettings[] = {
-    {Id::IDC_TABLE_LEFT_SIZE, "border-left:", "TABLE setting:", S::TableBorderLeftSize},
-    {Id::IDC_TABLE_TOP_SIZE, "border-top:", "TABLE setting:", S::TableBorderTopSize},
-    {Id::IDC_TABLE_RIGHT_SIZE, "border-right:", "TABLE setting:", S::TableBorderRightSize},
-    {Id::IDC_TABLE_BOTTOM_SIZE, "border-bottom:", "TABLE setting:", S::TableBorderBottomSize},
-    {Id::IDC_TD_LEFT_SIZE, "border-left:", "TD setting:", S::TdBorderLeftSize},
-    {Id::IDC_TD_TOP_SIZE, "border-top:", "TD setting:", S::TdBorderTopSize},
-    {Id::IDC_TD_RIGHT_SIZE, "border-right:", "TD setting:", S::TdBorderRightSize},
-    {Id::IDC_TD_BOTTOM_SIZE, "border-bottom:", "TD setting:", S::TdBorderBottomSize},
-};
 
 // What a screen reader says for a control: its group, its row and what it
 // holds ("TD setting: border-left: color"); a row that names a colour itself
@@ -84,19 +27,33 @@ QString AccessibleName(const char* group, const char* label, Message what) {
     return name + u' ' + MessageText(what);
 }
 
-QString SettingName(const ColorSetting& setting) {
+// How the page names a setting in a message: "border-left: (TABLE setting:)".
+QString SettingName(const StyleSettingRow& setting) {
     const QString label = QString::fromLatin1(setting.label);
     if (*setting.group == '\0')
         return label;
     return QStringLiteral("%1 (%2)").arg(label, QString::fromLatin1(setting.group));
 }
 
+// The refusal whose box comes first in the page's tab order.
+const SlideshowRefusal& FirstOnPage(const QList<SlideshowRefusal>& refusals) {
+    for (const ControlTemplate& control : FindDialogTemplate(CBorderPage::IDD)->controls) {
+        for (const SlideshowRefusal& refusal : refusals) {
+            if (kStyleSettings.at(refusal.at).box == control.id)
+                return refusal;
+        }
+    }
+    return refusals.first();
+}
+
 } // namespace
 
 CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
-    for (const ColorSetting& setting : kColorSettings) {
-        QLineEdit* colorBox = ControlAs<QLineEdit>(setting.editId);
-        OnClicked(setting.buttonId, [this, colorBox] { OnPickColor(*colorBox); });
+    for (const StyleSettingRow& setting : kStyleSettings) {
+        if (setting.kind != SettingKind::Color)
+            continue;
+        QLineEdit* colorBox = ControlAs<QLineEdit>(setting.box);
+        OnClicked(setting.picker, [this, colorBox] { OnPickColor(*colorBox); });
     }
     OnClicked(IDC_BACK, [this] { RunNewPage<CSpeedPage>(); });
     OnClicked(IDC_SAMPLE_COLORS, [this] { OnSampleColorNames(); });
@@ -106,16 +63,18 @@ CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
 }
 
 void CBorderPage::OnInitDialog() {
-    for (const ColorSetting& setting : kColorSettings) {
-        const QString colorName =
-            AccessibleName(setting.group, setting.label, Message::ColorBoxName);
-        ControlAs<QLineEdit>(setting.editId)->setAccessibleName(colorName);
-        Control(setting.buttonId)
-            ->setAccessibleName(MessageText(Message::PickColorButtonName).arg(colorName));
-    }
-    for (const SizeSetting& size : kSizeSettings) {
-        auto* sizeList = ControlAs<QComboBox>(size.listId);
-        sizeList->setAccessibleName(AccessibleName(size.group, size.label, Message::SizeListName));
+    for (const StyleSettingRow& setting : kStyleSettings) {
+        if (setting.kind == SettingKind::Color) {
+            const QString colorName =
+                AccessibleName(setting.group, setting.label, Message::ColorBoxName);
+            Control(setting.box)->setAccessibleName(colorName);
+            Control(setting.picker)
+                ->setAccessibleName(MessageText(Message::PickColorButtonName).arg(colorName));
+            continue;
+        }
+        auto* sizeList = ControlAs<QComboBox>(setting.box);
+        sizeList->setAccessibleName(
+            AccessibleName(setting.group, setting.label, Message::SizeListName));
         for (const char* size : kBorderSizes)
             sizeList->addItem(QString::fromLatin1(size));
         sizeList->setCurrentIndex(0);
@@ -150,27 +109,23 @@ QString CBorderPage::ControlText(int id) const {
 }
 
 void CBorderPage::OnNext() {
-    for (const ColorSetting& setting : kColorSettings) {
-        if (ControlText(setting.editId).isEmpty()) {
-            Platform::ShowMessage(this, IDS_FILL_ALL);
-            return;
-        }
+    Slideshow slideshow{{}, {}, StyleSettings()};
+    for (int place = 0; place < kStyleSettingCount; ++place)
+        (*slideshow.look)[place] = ControlText(kStyleSettings.at(place).box).toUtf8();
+    const QList<SlideshowRefusal> refusals = CheckLook(*slideshow.look);
+    if (refusals.isEmpty()) {
+        m_savePage.m_strStyle = BuildCustomStyle(*slideshow.look);
+        m_savePage.m_bCustom = 1;
+        RunNextPage(m_savePage);
+        return;
     }
-    for (const ColorSetting& setting : kColorSettings) {
-        if (ColorBreaksOutOfStyle(ControlText(setting.editId).toUtf8())) {
-            Platform::ShowMessage(this,
-                                  MessageText(Message::ColorBreaksStyle).arg(SettingName(setting)));
-            Control(setting.editId)->setFocus();
-            return;
-        }
-    }
-
-    StyleSettings settings;
-    for (const ColorSetting& color : kColorSettings)
-        settings[color.setting] = ControlText(color.editId).toUtf8();
-    for (const SizeSetting& size : kSizeSettings)
-        settings[size.setting] = ControlText(size.listId).toUtf8();
-    m_savePage.m_strStyle = BuildCustomStyle(settings);
-    m_savePage.m_bCustom = 1;
-    RunNextPage(m_savePage);
+    // An empty box is told first; else the first refused box in tab order.
+    const auto told = std::find_if(refusals.begin(), refusals.end(), [](const SlideshowRefusal& r) {
+        return r.code == Refusal::FillAll;
+    });
+    const SlideshowRefusal& refusal = told != refusals.end() ? *told : FirstOnPage(refusals);
+    const StyleSettingRow& setting = kStyleSettings.at(refusal.at);
+    Platform::ShowMessage(this, RefusalText(refusal, slideshow, SettingName(setting)));
+    if (refusal.code != Refusal::FillAll)
+        Control(setting.box)->setFocus();
 }

@@ -3,10 +3,10 @@
 #include "CAboutDlg.h"
 #include "CModePage.h"
 #include "ImageAddress.h"
-#include "ImageLimit.h"
 #include "Images.h"
 #include "Messages.h"
 #include "Platform.h"
+#include "RefusalText.h"
 #include "ScratchFiles.h"
 #include "Strings.h"
 #include "WindowMenu.h"
@@ -130,13 +130,8 @@ void CImagePage::OnSysCommand(unsigned nID, qintptr /*lParam*/) {
 
 void CImagePage::OnAdd() {
     const QString image = m_editImage->text();
-    if (image.isEmpty()) {
-        Platform::ShowMessage(this, IDS_NEED_IMAGE);
-        return;
-    }
-    // A line break would split the image into two records of the list file.
-    if (image.contains(u'\n') || image.contains(u'\r')) {
-        Platform::ShowMessage(this, MessageText(Message::ImageHoldsLineBreak));
+    if (const std::optional<Refusal> refused = CheckImageText(image.toUtf8())) {
+        Platform::ShowMessage(this, RefusalText({*refused}, {}));
         return;
     }
     AppendRows({image});
@@ -196,19 +191,16 @@ void CImagePage::OnRemove() {
 
 void CImagePage::OnNext() {
     const int count = m_listImages->topLevelItemCount();
-    if (count < 2) {
-        Platform::ShowMessage(this, IDS_NEED_TWO);
-        return;
-    }
-    if (count > kMaxImages) {
-        Platform::ShowMessage(this, MessageText(Message::TooManyImages).arg(kMaxImages).arg(count));
-        return;
-    }
     QByteArrayList images;
     images.reserve(count);
     for (int row = 0; row < count; ++row)
         images.append(m_listImages->topLevelItem(row)->text(ColumnImage).toUtf8());
-    if (const FileResult written = WriteListItems(images); !written) {
+    const Slideshow slideshow{ImageTexts(images), {}, {}};
+    if (const std::optional<SlideshowRefusal> refused = CheckImages(slideshow.images)) {
+        Platform::ShowMessage(this, RefusalText(*refused, slideshow));
+        return;
+    }
+    if (const FileResult written = WriteListItems(slideshow.images); !written) {
         Platform::ShowFileFailure(this, MessageText(Message::ListNotSaved), written);
         return;
     }

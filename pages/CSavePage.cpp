@@ -5,7 +5,6 @@
 #include "ImageAddress.h"
 #include "Messages.h"
 #include "Platform.h"
-#include "ScratchFiles.h"
 #include "Strings.h"
 
 #include <QFileInfo>
@@ -29,11 +28,12 @@ void CSavePage::OnFinish() {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
         return;
     }
-    if (!ConfirmImagesLeadingNowhere(path))
+    const SlideshowRead read = ReadSlideshow(m_bCustom != 0);
+    if (!ConfirmImagesLeadingNowhere(read.slideshow.images, path))
         return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.
-    const SlideshowWritten written = WriteSlideshow(path, m_bCustom != 0, m_strStyle);
+    const SlideshowWritten written = WriteSlideshow(path, read, m_strStyle);
     if (!written.pageWritten) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), written.failure);
         return;
@@ -50,11 +50,8 @@ void CSavePage::OnFinish() {
     accept();
 }
 
-bool CSavePage::ConfirmImagesLeadingNowhere(const QString& path) {
-    const ListItemsRead list = ReadListItems();
-    if (!list.file)
-        return true; // Finish reads the list again and says what is wrong with it
-    const QList<MissingImage> missing = FindMissingImages(list.images, path);
+bool CSavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path) {
+    const QList<MissingImage> missing = FindMissingImages(images, path);
     if (missing.isEmpty())
         return true;
     QStringList lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageTexts.h"
 #include "SavePageIds.h"
 #include "WizardPage.h"
 
@@ -26,7 +27,7 @@ class CSavePage : public WizardPage, public SavePageIds {
     static constexpr int kImagesNamedAtMost = 10;
     // Whether to go on: true when every image leads to a file, or when the
     // user wants the page all the same.
-    bool ConfirmImagesLeadingNowhere(const QString& path);
+    bool ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path);
 
     QLineEdit* m_editPath;
 };

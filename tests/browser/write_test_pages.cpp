@@ -74,40 +74,33 @@ bool WriteImages(const QString& dir, const QList<TestImage>& images) {
 
 // The custom look with a frame table of its own colour and four borders.
 QByteArray CustomStyle() {
-    using S = StyleSetting;
     StyleSettings settings;
-    settings[S::TableBackground] = "lavender";
-    for (const auto& [size, colour] :
-         {std::pair(S::TableBorderLeftSize, S::TableBorderLeftColor),
-          std::pair(S::TableBorderRightSize, S::TableBorderRightColor),
-          std::pair(S::TableBorderBottomSize, S::TableBorderBottomColor),
-          std::pair(S::TableBorderTopSize, S::TableBorderTopColor)}) {
-        settings[size] = kFrameBorderWidth;
-        settings[colour] = kFrameBorderColour;
+    for (int place = 0; place < kStyleSettingCount; ++place) {
+        const QByteArray name = kStyleSettings.at(place).name;
+        const bool size = kStyleSettings.at(place).kind == SettingKind::Size;
+        if (name.startsWith("table-border-"))
+            settings[place] = size ? kFrameBorderWidth : kFrameBorderColour;
+        else if (name.startsWith("td-border-"))
+            settings[place] = size ? "4px" : "navy";
     }
-    settings[S::TdBackground] = "white";
-    for (const auto& [size, colour] : {std::pair(S::TdBorderLeftSize, S::TdBorderLeftColor),
-                                       std::pair(S::TdBorderRightSize, S::TdBorderRightColor),
-                                       std::pair(S::TdBorderBottomSize, S::TdBorderBottomColor),
-                                       std::pair(S::TdBorderTopSize, S::TdBorderTopColor)}) {
-        settings[size] = "4px";
-        settings[colour] = "navy";
-    }
-    settings[S::FontColor] = "maroon";
-    settings[S::SelectBackground] = "lightcyan";
+    settings[StyleSettingPlace("table-background")] = "lavender";
+    settings[StyleSettingPlace("td-background")] = "white";
+    settings[StyleSettingPlace("font-color")] = "maroon";
+    settings[StyleSettingPlace("select-background")] = "lightcyan";
     return BuildCustomStyle(settings);
 }
 
 // Writes the page the way Finish does: through the scratch files in dir.
 bool WritePage(const QString& dir, const QString& fileName, const QByteArrayList& texts,
                bool custom) {
-    FileResult result = WriteListItems(texts, dir);
+    FileResult result = WriteListItems(ImageTexts(texts), dir);
     if (result && custom)
         result = WriteSpeed(QByteArray::number(kCustomDelayMs), dir);
     bool pageWritten = false;
     if (result) {
-        const SlideshowWritten written = WriteSlideshow(dir + u'/' + fileName, custom,
-                                                        custom ? CustomStyle() : QByteArray(), dir);
+        const SlideshowWritten written =
+            WriteSlideshow(dir + u'/' + fileName, ReadSlideshow(custom, dir),
+                           custom ? CustomStyle() : QByteArray());
         pageWritten = written.pageWritten;
         // A scratch file left behind is a fault too, even with the page in place.
         result = written.failure;

@@ -32,31 +32,31 @@ const int kSizeListIds[] = {CBorderPage::IDC_TABLE_LEFT_SIZE,  CBorderPage::IDC_
                             CBorderPage::IDC_TD_LEFT_SIZE,     CBorderPage::IDC_TD_TOP_SIZE,
                             CBorderPage::IDC_TD_RIGHT_SIZE,    CBorderPage::IDC_TD_BOTTOM_SIZE};
 
-// The setting each control of the page gives.
+// The setting each control of the page gives, by the control's own number.
 const struct {
     int id;
-    StyleSetting setting;
+    const char* setting;
 } kControlSettings[] = {
-    {CBorderPage::IDC_TABLE_BACKGROUND, StyleSetting::TableBackground},
-    {CBorderPage::IDC_TABLE_LEFT_SIZE, StyleSetting::TableBorderLeftSize},
-    {CBorderPage::IDC_TABLE_LEFT_COLOR, StyleSetting::TableBorderLeftColor},
-    {CBorderPage::IDC_TABLE_RIGHT_SIZE, StyleSetting::TableBorderRightSize},
-    {CBorderPage::IDC_TABLE_RIGHT_COLOR, StyleSetting::TableBorderRightColor},
-    {CBorderPage::IDC_TABLE_BOTTOM_SIZE, StyleSetting::TableBorderBottomSize},
-    {CBorderPage::IDC_TABLE_BOTTOM_COLOR, StyleSetting::TableBorderBottomColor},
-    {CBorderPage::IDC_TABLE_TOP_SIZE, StyleSetting::TableBorderTopSize},
-    {CBorderPage::IDC_TABLE_TOP_COLOR, StyleSetting::TableBorderTopColor},
-    {CBorderPage::IDC_TD_BACKGROUND, StyleSetting::TdBackground},
-    {CBorderPage::IDC_TD_LEFT_SIZE, StyleSetting::TdBorderLeftSize},
-    {CBorderPage::IDC_TD_LEFT_COLOR, StyleSetting::TdBorderLeftColor},
-    {CBorderPage::IDC_TD_RIGHT_SIZE, StyleSetting::TdBorderRightSize},
-    {CBorderPage::IDC_TD_RIGHT_COLOR, StyleSetting::TdBorderRightColor},
-    {CBorderPage::IDC_TD_BOTTOM_SIZE, StyleSetting::TdBorderBottomSize},
-    {CBorderPage::IDC_TD_BOTTOM_COLOR, StyleSetting::TdBorderBottomColor},
-    {CBorderPage::IDC_TD_TOP_SIZE, StyleSetting::TdBorderTopSize},
-    {CBorderPage::IDC_TD_TOP_COLOR, StyleSetting::TdBorderTopColor},
-    {CBorderPage::IDC_FONT_COLOR, StyleSetting::FontColor},
-    {CBorderPage::IDC_SELECT_BACKGROUND, StyleSetting::SelectBackground},
+    {1055, "table-background"},
+    {1035, "table-border-left-size"},
+    {1056, "table-border-left-color"},
+    {1040, "table-border-right-size"},
+    {1059, "table-border-right-color"},
+    {1042, "table-border-bottom-size"},
+    {1060, "table-border-bottom-color"},
+    {1038, "table-border-top-size"},
+    {1058, "table-border-top-color"},
+    {1057, "td-background"},
+    {1045, "td-border-left-size"},
+    {1061, "td-border-left-color"},
+    {1050, "td-border-right-size"},
+    {1063, "td-border-right-color"},
+    {1052, "td-border-bottom-size"},
+    {1064, "td-border-bottom-color"},
+    {1048, "td-border-top-size"},
+    {1062, "td-border-top-color"},
+    {1003, "font-color"},
+    {1067, "select-background"},
 };
 
 // The texts that stand where IDS_HTML_STYLE_CUSTOM has its placeholders; empty
@@ -221,7 +221,7 @@ class BorderPageTest : public QObject {
         StyleSettings expected;
         for (const auto& control : kControlSettings) {
             const QWidget* widget = page.page.Control(control.id);
-            expected[control.setting] =
+            expected[StyleSettingPlace(control.setting)] =
                 (qobject_cast<const QLineEdit*>(widget) ? page.Box(control.id)->text()
                                                         : page.SizeList(control.id)->currentText())
                     .toUtf8();
@@ -316,19 +316,10 @@ class BorderPageTest : public QObject {
     void eachDotsButtonFillsItsOwnBox_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("box");
+        // The controls by their own numbers, so that a wrong number in the settings table shows.
         const std::pair<int, int> pairs[] = {
-            {CBorderPage::IDC_PICK_FONT_COLOR, CBorderPage::IDC_FONT_COLOR},
-            {CBorderPage::IDC_PICK_SELECT_BACKGROUND, CBorderPage::IDC_SELECT_BACKGROUND},
-            {CBorderPage::IDC_PICK_TABLE_BACKGROUND, CBorderPage::IDC_TABLE_BACKGROUND},
-            {CBorderPage::IDC_PICK_TABLE_LEFT_COLOR, CBorderPage::IDC_TABLE_LEFT_COLOR},
-            {CBorderPage::IDC_PICK_TABLE_TOP_COLOR, CBorderPage::IDC_TABLE_TOP_COLOR},
-            {CBorderPage::IDC_PICK_TABLE_RIGHT_COLOR, CBorderPage::IDC_TABLE_RIGHT_COLOR},
-            {CBorderPage::IDC_PICK_TABLE_BOTTOM_COLOR, CBorderPage::IDC_TABLE_BOTTOM_COLOR},
-            {CBorderPage::IDC_PICK_TD_BACKGROUND, CBorderPage::IDC_TD_BACKGROUND},
-            {CBorderPage::IDC_PICK_TD_LEFT_COLOR, CBorderPage::IDC_TD_LEFT_COLOR},
-            {CBorderPage::IDC_PICK_TD_TOP_COLOR, CBorderPage::IDC_TD_TOP_COLOR},
-            {CBorderPage::IDC_PICK_TD_RIGHT_COLOR, CBorderPage::IDC_TD_RIGHT_COLOR},
-            {CBorderPage::IDC_PICK_TD_BOTTOM_COLOR, CBorderPage::IDC_TD_BOTTOM_COLOR}};
+            {1069, 1003}, {1068, 1067}, {1078, 1055}, {1070, 1056}, {1071, 1058}, {1072, 1059},
+            {1073, 1060}, {1079, 1057}, {1074, 1061}, {1075, 1062}, {1076, 1063}, {1077, 1064}};
         for (const auto& [button, box] : pairs)
             QTest::addRow("%d fills %d", button, box) << button << box;
     }

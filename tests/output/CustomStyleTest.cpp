@@ -6,47 +6,48 @@
 
 namespace {
 
-using S = StyleSetting;
-
-// Each setting named by hand, so the test does not lean on the enum's order.
+// Each setting named by hand, so the test does not lean on the table's order.
 TEST(CustomStyle, EachSettingFillsItsOwnPlace) {
-    const std::pair<StyleSetting, const char*> values[] = {
-        {S::TableBackground, "lavender"},
-        {S::TableBorderLeftSize, "0.1cm"},
-        {S::TableBorderLeftColor, "navy"},
-        {S::TableBorderRightSize, "0.2cm"},
-        {S::TableBorderRightColor, "teal"},
-        {S::TableBorderBottomSize, "0.3cm"},
-        {S::TableBorderBottomColor, "olive"},
-        {S::TableBorderTopSize, "0.4cm"},
-        {S::TableBorderTopColor, "maroon"},
-        {S::TdBackground, "ivory"},
-        {S::TdBorderLeftSize, "0.5cm"},
-        {S::TdBorderLeftColor, "purple"},
-        {S::TdBorderRightSize, "0.6cm"},
-        {S::TdBorderRightColor, "silver"},
-        {S::TdBorderBottomSize, "0.7cm"},
-        {S::TdBorderBottomColor, "orchid"},
-        {S::TdBorderTopSize, "0.8cm"},
-        {S::TdBorderTopColor, "sienna"},
-        {S::FontColor, "crimson"},
-        {S::SelectBackground, "khaki"},
+    const std::pair<const char*, const char*> values[] = {
+        {"table-background", "lavender"},
+        {"table-border-left-size", "0.1cm"},
+        {"table-border-left-color", "navy"},
+        {"table-border-right-size", "0.2cm"},
+        {"table-border-right-color", "teal"},
+        {"table-border-bottom-size", "0.3cm"},
+        {"table-border-bottom-color", "olive"},
+        {"table-border-top-size", "0.4cm"},
+        {"table-border-top-color", "maroon"},
+        {"td-background", "ivory"},
+        {"td-border-left-size", "0.5cm"},
+        {"td-border-left-color", "purple"},
+        {"td-border-right-size", "0.6cm"},
+        {"td-border-right-color", "silver"},
+        {"td-border-bottom-size", "0.7cm"},
+        {"td-border-bottom-color", "orchid"},
+        {"td-border-top-size", "0.8cm"},
+        {"td-border-top-color", "sienna"},
+        {"font-color", "crimson"},
+        {"select-background", "khaki"},
     };
     StyleSettings settings;
     for (const auto& [setting, value] : values)
-        settings[setting] = value;
+        settings[StyleSettingPlace(setting)] = value;
     EXPECT_EQ(BuildCustomStyle(settings), kFilledCustomStyle);
 }
 
 TEST(CustomStyle, NamesAndSizesAreTheOnesPeopleType) {
-    EXPECT_STREQ(kStyleSettingNames[static_cast<int>(S::TableBackground)], "table-background");
-    EXPECT_STREQ(kStyleSettingNames[static_cast<int>(S::TdBorderTopColor)], "td-border-top-color");
-    EXPECT_STREQ(kStyleSettingNames[static_cast<int>(S::SelectBackground)], "select-background");
+    EXPECT_EQ(StyleSettingPlace("table-background"), 0);
+    EXPECT_EQ(StyleSettingPlace("td-border-top-color"), 17);
+    EXPECT_EQ(StyleSettingPlace("select-background"), 19);
+    EXPECT_EQ(StyleSettingPlace("select"), -1);
     int sizes = 0;
-    for (int index = 0; index < kStyleSettingCount; ++index) {
-        const bool size = IsSizeSetting(static_cast<StyleSetting>(index));
+    for (const StyleSettingRow& setting : kStyleSettings) {
+        const bool size = setting.kind == SettingKind::Size;
         sizes += size;
-        EXPECT_EQ(size, QByteArray(kStyleSettingNames[index]).endsWith("-size")) << index;
+        EXPECT_EQ(size, QByteArray(setting.name).endsWith("-size")) << setting.name;
+        EXPECT_EQ(StyleSettingPlace(setting.name), &setting - kStyleSettings.data())
+            << setting.name;
     }
     EXPECT_EQ(sizes, 8);
 }

@@ -85,7 +85,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     const QString page = OutputPath("my slide show.htm");
 
     const SlideshowWritten result =
-        WriteSlideshow(page, false, kFilledCustomStyle, m_scratch.path());
+        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kFilledCustomStyle);
 
     ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
@@ -102,7 +102,7 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     const QString page = OutputPath("custom.htm");
 
     const SlideshowWritten result =
-        WriteSlideshow(page, true, kFilledCustomStyle, m_scratch.path());
+        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
 
     ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
     const QByteArray written = ReadBytes(page);
@@ -118,7 +118,7 @@ TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
     WriteBytes(page, kOldPage + kOldPage);
     ASSERT_EQ(::chmod(QFile::encodeName(page).constData(), 0640), 0);
 
-    ASSERT_TRUE(WriteSlideshow(page, false, {}, m_scratch.path()).pageWritten);
+    ASSERT_TRUE(WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {}).pageWritten);
 
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_EQ(ModeOf(page), mode_t(0640));
@@ -133,7 +133,7 @@ TEST_F(FinishTest, SymbolicLinkIsWrittenThroughToItsTarget) {
     WriteBytes(target, kOldPage);
     ASSERT_EQ(::symlink("real/page.htm", QFile::encodeName(link).constData()), 0);
 
-    ASSERT_TRUE(WriteSlideshow(link, false, {}, m_scratch.path()).pageWritten);
+    ASSERT_TRUE(WriteSlideshow(link, ReadSlideshow(false, m_scratch.path()), {}).pageWritten);
 
     EXPECT_EQ(ReadBytes(target), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     const QFileInfo linkInfo(link);
@@ -157,7 +157,8 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
 
     for (const QString& page : {folder + "/new.htm", oldPage}) {
         const std::optional<FileResult> result = RunUnprivileged([&] {
-            return WriteSlideshow(page, true, kFilledCustomStyle, m_scratch.path()).failure;
+            return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle)
+                .failure;
         });
         if (!result) {
             ADD_FAILURE() << "could not write as an ordinary user";
@@ -190,7 +191,7 @@ TEST_P(FinishTargetFailureTest, ReportsThePathAndKeepsEverything) {
         QFileInfo(target).isFile() ? std::optional(ReadBytes(target)) : std::nullopt;
 
     const SlideshowWritten result =
-        WriteSlideshow(target, true, kFilledCustomStyle, m_scratch.path());
+        WriteSlideshow(target, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.failure.path, target);
@@ -253,7 +254,7 @@ TEST_P(FinishScratchFailureTest, WritesNothingAndDeletesNothing) {
     const QString page = OutputPath("page.htm");
 
     const SlideshowWritten result =
-        WriteSlideshow(page, c.custom, kFilledCustomStyle, m_scratch.path());
+        WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kFilledCustomStyle);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.failure.path, ScratchPath(c.failingFile));
@@ -300,8 +301,8 @@ TEST_P(FinishSameFileTest, OutputThatIsAScratchFileIsRefusedBeforeAnythingIsRead
     PutScratchFiles(kWorkedExampleList, "500");
     const QString output = GetParam().outputFor(*this);
 
-    const SlideshowWritten result =
-        WriteSlideshow(output, GetParam().custom, kFilledCustomStyle, m_scratch.path());
+    const SlideshowWritten result = WriteSlideshow(
+        output, ReadSlideshow(GetParam().custom, m_scratch.path()), kFilledCustomStyle);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.failure.path, output);
@@ -342,7 +343,7 @@ TEST_F(FinishTest, ScratchFileThatCannotBeRemovedStillCountsAsAWrittenPage) {
     // Only the deletion fails, so the child reports it as an ordinary failure.
     const std::optional<FileResult> result = RunUnprivileged([&] {
         const SlideshowWritten written =
-            WriteSlideshow(page, true, kFilledCustomStyle, m_scratch.path());
+            WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
         return written.pageWritten ? written.failure
                                    : FileResult::Failure(page, FileError::EmptyList);
     });
@@ -375,12 +376,14 @@ TEST_F(FinishTest, PipeWithAReaderGetsTheWholePage) {
     int probe = -1;
     while ((probe = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK)) < 0)
         std::this_thread::yield();
-    const SlideshowWritten result = WriteSlideshow(pipe, false, {}, m_scratch.path());
+    const SlideshowWritten result =
+        WriteSlideshow(pipe, ReadSlideshow(false, m_scratch.path()), {});
     ::close(probe);
     reader.join();
 
     EXPECT_TRUE(result.pageWritten);
-    const QByteArray page = BuildSlideshowPage(images, kAutomaticDelay, kExpectedStyleDefault);
+    const QByteArray page =
+        BuildSlideshowPage(ImageTexts(images), kAutomaticDelay, kExpectedStyleDefault);
     ASSERT_GT(page.size(), 64 * 1024); // more than a pipe holds
     EXPECT_EQ(received, page);
 }
@@ -392,14 +395,15 @@ TEST_F(FinishTest, ListLongerThanABrowserRunsIsRefused) {
     const QString page = OutputPath("page.htm");
 
     PutScratchFiles(list + "b.gif\r\n", std::nullopt);
-    const SlideshowWritten tooMany = WriteSlideshow(page, false, {}, m_scratch.path());
+    const SlideshowWritten tooMany =
+        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {});
     EXPECT_FALSE(tooMany.pageWritten);
     EXPECT_EQ(tooMany.failure.path, ScratchPath("listitems"));
     ExpectFailure(tooMany.failure, {FileError::TooManyImages});
     EXPECT_FALSE(QFile::exists(page));
 
     PutScratchFiles(list, std::nullopt);
-    EXPECT_TRUE(WriteSlideshow(page, false, {}, m_scratch.path()).pageWritten);
+    EXPECT_TRUE(WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {}).pageWritten);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST(ImageAddressCheck, NamesWhereEachMissingImageWasLookedForAndAnotherCase) {
     const QByteArrayList images = {
         "a.gif", "photo.gif", "http://example.com/x.gif", "deep/C.gif", "file://elsewhere/a.gif",
         "b.gif"};
-    const QList<MissingImage> missing = FindMissingImages(images, site.PagePath());
+    const QList<MissingImage> missing = FindMissingImages(ImageTexts(images), site.PagePath());
     ASSERT_EQ(missing.size(), 4);
     const QString site_ = site.Root() + "/site/";
     EXPECT_EQ(missing[0].imageText, "photo.gif");

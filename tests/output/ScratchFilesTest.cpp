@@ -20,7 +20,7 @@ using ScratchFilesTest = ScratchDirTest;
 
 TEST_F(ScratchFilesTest, WorkedExampleListIs32BytesAndReadsBackWithoutBeingDeleted) {
     const QByteArrayList images = {"myimage.gif", "../../myimage.gif"};
-    ASSERT_TRUE(WriteListItems(images, m_scratch.path()));
+    ASSERT_TRUE(WriteListItems(ImageTexts(images), m_scratch.path()));
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")), "myimage.gif\r\n../../myimage.gif\r\n");
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")).size(), 32);
 
@@ -33,7 +33,7 @@ TEST_F(ScratchFilesTest, WorkedExampleListIs32BytesAndReadsBackWithoutBeingDelet
 TEST_F(ScratchFilesTest, ImageTextsComeBackUnchanged) {
     const QByteArrayList images = {" my image .gif", "it's \"quoted\"", "C:\\pics\\a.gif",
                                    "100%.gif", "caf\xc3\xa9.gif"};
-    ASSERT_TRUE(WriteListItems(images, m_scratch.path()));
+    ASSERT_TRUE(WriteListItems(ImageTexts(images), m_scratch.path()));
     EXPECT_EQ(QByteArrayList(ReadListItems(m_scratch.path()).images), images);
 }
 

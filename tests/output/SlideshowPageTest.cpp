@@ -33,7 +33,7 @@ TEST(SlideshowPage, WorkedExampleAutomaticLookIsOneLineOf2082Bytes) {
     const QByteArray expected = AutomaticPage(script);
     ASSERT_EQ(expected.size(), 293 + 739 + 1024 + 26);
 
-    const QByteArray page = BuildSlideshowPage(kWorkedExampleImages, kAutomaticDelay,
+    const QByteArray page = BuildSlideshowPage(ImageTexts(kWorkedExampleImages), kAutomaticDelay,
                                                LoadPageText(IDS_HTML_STYLE_DEFAULT));
     EXPECT_EQ(page.size(), 2082);
     EXPECT_EQ(page, expected);
@@ -47,7 +47,7 @@ TEST(SlideshowPage, WorkedExampleCustomLookHasOneLineFeedAfterTheStyle) {
         values.append(QByteArray(value));
     const QByteArray style = FormatText(LoadPageText(IDS_HTML_STYLE_CUSTOM), values);
 
-    const QByteArray page = BuildSlideshowPage(kWorkedExampleImages, "2000", style);
+    const QByteArray page = BuildSlideshowPage(ImageTexts(kWorkedExampleImages), "2000", style);
     EXPECT_EQ(page, kFilledCustomStyle + QByteArray(kWorkedExampleScript) + kExpectedBody +
                         kExpectedTail);
     EXPECT_EQ(page.count('\n'), 1);
@@ -58,7 +58,8 @@ TEST(SlideshowPage, NoImagesIsThirtyTwoBytesShorterThanTheWorkedExample) {
     const QByteArray style = LoadPageText(IDS_HTML_STYLE_DEFAULT);
     const QByteArray page = BuildSlideshowPage({}, kAutomaticDelay, style);
     EXPECT_EQ(page.size(),
-              BuildSlideshowPage(kWorkedExampleImages, kAutomaticDelay, style).size() - 32);
+              BuildSlideshowPage(ImageTexts(kWorkedExampleImages), kAutomaticDelay, style).size() -
+                  32);
     EXPECT_TRUE(page.contains("se = new Array ();"));
     EXPECT_TRUE(page.contains("function pLast(){inm.src =se[-1];"));
 }
@@ -73,9 +74,9 @@ class SlideshowArrayTest : public ::testing::TestWithParam<ArrayCase> {};
 
 TEST_P(SlideshowArrayTest, FillsArrayAndCounts) {
     const ArrayCase& c = GetParam();
-    EXPECT_EQ(BuildArrayText(c.images), c.array);
-    const QByteArray page =
-        BuildSlideshowPage(c.images, kAutomaticDelay, QByteArray(kExpectedStyleDefault));
+    EXPECT_EQ(BuildArrayText(ImageTexts(c.images)), c.array);
+    const QByteArray page = BuildSlideshowPage(ImageTexts(c.images), kAutomaticDelay,
+                                               QByteArray(kExpectedStyleDefault));
     EXPECT_EQ(page, AutomaticPage(ScriptFor(c.array, int(c.images.size()), kAutomaticDelay)));
 }
 

@@ -4,6 +4,7 @@
 #include "Strings.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -64,6 +65,38 @@ TEST(DialogTemplates, HexStylesOfBorderAndColorPagesAddUp) {
     ASSERT_NE(color, nullptr);
     ASSERT_EQ(color->controls.size(), 3u);
     EXPECT_EQ(color->controls[0].style, 0x50A10103u);
+}
+
+const ControlTemplate* FindControl(const DialogTemplate& dialog, int id) {
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.id == id)
+            return &control;
+    }
+    return nullptr;
+}
+
+// The border page finds each setting's controls by the numbers in the settings' table.
+TEST(DialogTemplates, EverySettingHasItsControlsOnTheBorderPage) {
+    const DialogTemplate* border = FindDialogTemplate(BorderPageIds::IDD);
+    ASSERT_NE(border, nullptr);
+    for (const StyleSettingRow& setting : kStyleSettings) {
+        SCOPED_TRACE(setting.name);
+        const ControlTemplate* box = FindControl(*border, setting.box);
+        ASSERT_NE(box, nullptr);
+        if (setting.kind == SettingKind::Size) {
+            EXPECT_EQ(box->controlClass, ControlClass::ComboBox);
+            EXPECT_EQ(setting.picker, 0);
+            continue;
+        }
+        EXPECT_EQ(box->controlClass, ControlClass::Edit);
+        const ControlTemplate* picker = FindControl(*border, setting.picker);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->controlClass, ControlClass::Button);
+        EXPECT_STREQ(picker->text, "...");
+        // The button stands just right of its box, on the same row.
+        EXPECT_GT(picker->x, box->x + box->cx / 2);
+        EXPECT_LT(std::abs(picker->y - box->y), box->cy);
+    }
 }
 
 TEST(Strings, MessagesLoadCharacterForCharacter) {
