@@ -21,16 +21,17 @@
 
 namespace {
 
-const int kColorBoxIds[] = {CBorderPage::IDC_FONT_COLOR,         CBorderPage::IDC_SELECT_BACKGROUND,
-                            CBorderPage::IDC_TABLE_BACKGROUND,   CBorderPage::IDC_TABLE_LEFT_COLOR,
-                            CBorderPage::IDC_TABLE_TOP_COLOR,    CBorderPage::IDC_TABLE_RIGHT_COLOR,
-                            CBorderPage::IDC_TABLE_BOTTOM_COLOR, CBorderPage::IDC_TD_BACKGROUND,
-                            CBorderPage::IDC_TD_LEFT_COLOR,      CBorderPage::IDC_TD_TOP_COLOR,
-                            CBorderPage::IDC_TD_RIGHT_COLOR,     CBorderPage::IDC_TD_BOTTOM_COLOR};
-const int kSizeListIds[] = {CBorderPage::IDC_TABLE_LEFT_SIZE,  CBorderPage::IDC_TABLE_TOP_SIZE,
-                            CBorderPage::IDC_TABLE_RIGHT_SIZE, CBorderPage::IDC_TABLE_BOTTOM_SIZE,
-                            CBorderPage::IDC_TD_LEFT_SIZE,     CBorderPage::IDC_TD_TOP_SIZE,
-                            CBorderPage::IDC_TD_RIGHT_SIZE,    CBorderPage::IDC_TD_BOTTOM_SIZE};
+// The colour boxes and the size lists, in the order of the settings.
+QList<int> BoxesOf(SettingKind kind) {
+    QList<int> boxes;
+    for (const StyleSettingRow& setting : kStyleSettings) {
+        if (setting.kind == kind)
+            boxes.append(setting.box);
+    }
+    return boxes;
+}
+const QList<int> kColorBoxIds = BoxesOf(SettingKind::Color);
+const QList<int> kSizeListIds = BoxesOf(SettingKind::Size);
 
 // The setting each control of the page gives, by the control's own number.
 const struct {
@@ -339,8 +340,7 @@ class BorderPageTest : public QObject {
         page.Press(button);
         QVERIFY(pickerRan);
         QStringList expected(12, QStringLiteral("old"));
-        expected[std::find(std::begin(kColorBoxIds), std::end(kColorBoxIds), box) -
-                 std::begin(kColorBoxIds)] = QStringLiteral("navy");
+        expected[kColorBoxIds.indexOf(box)] = QStringLiteral("navy");
         QCOMPARE(page.Colors(), expected);
         QCOMPARE(page.page.result(), 0);
     }
