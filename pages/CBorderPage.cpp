@@ -1,10 +1,10 @@
 #include "CBorderPage.h"
 
 #include "CColorDlg.h"
-#include "CSpeedPage.h"
 #include "ColorNamesPage.h"
 #include "CustomStyle.h"
 #include "Messages.h"
+#include "PageOrder.h"
 #include "Platform.h"
 #include "RefusalText.h"
 #include "WholeFile.h"
@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -55,7 +56,7 @@ CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
         QLineEdit* colorBox = ControlAs<QLineEdit>(setting.box);
         OnClicked(setting.picker, [this, colorBox] { OnPickColor(*colorBox); });
     }
-    OnClicked(IDC_BACK, [this] { RunNewPage<CSpeedPage>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CBorderPage>::Back>(); });
     OnClicked(IDC_SAMPLE_COLORS, [this] { OnSampleColorNames(); });
     OnClicked(IDC_NEXT, [this] { OnNext(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
@@ -116,6 +117,7 @@ void CBorderPage::OnNext() {
     if (refusals.isEmpty()) {
         m_savePage.m_strStyle = BuildCustomStyle(*slideshow.look);
         m_savePage.m_bCustom = 1;
+        static_assert(std::is_same_v<decltype(m_savePage), PageOrder<CBorderPage>::Next>);
         RunNextPage(m_savePage);
         return;
     }

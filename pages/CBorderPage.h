@@ -22,5 +22,5 @@ class CBorderPage : public WizardPage, public BorderPageIds {
     // The text of a colour box or the selected text of a size list.
     QString ControlText(int id) const;
 
-    CSavePage m_savePage;
+    CSavePage m_savePage; // the page after this one (PageOrder.h)
 };

@@ -1,10 +1,10 @@
 #include "CImagePage.h"
 
 #include "CAboutDlg.h"
-#include "CModePage.h"
 #include "ImageAddress.h"
 #include "Images.h"
 #include "Messages.h"
+#include "PageOrder.h"
 #include "Platform.h"
 #include "RefusalText.h"
 #include "ScratchFiles.h"
@@ -204,5 +204,5 @@ void CImagePage::OnNext() {
         Platform::ShowFileFailure(this, MessageText(Message::ListNotSaved), written);
         return;
     }
-    RunNewPage<CModePage>();
+    RunNewPage<PageOrder<CImagePage>::Next>();
 }

@@ -1,8 +1,6 @@
 #include "CModePage.h"
 
-#include "CImagePage.h"
-#include "CSavePage.h"
-#include "CSpeedPage.h"
+#include "PageOrder.h"
 
 #include <QRadioButton>
 
@@ -12,7 +10,7 @@ CModePage::CModePage()
     OnClicked(IDC_AUTOMATIC, [this] { m_btnCustom->setChecked(false); });
     OnClicked(IDC_CUSTOM, [this] { m_btnAutomatic->setChecked(false); });
     OnClicked(IDC_NEXT, [this] { OnNext(); });
-    OnClicked(IDC_BACK, [this] { RunNewPage<CImagePage>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CModePage>::Back>(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
     OnInitDialog();
 }
@@ -31,10 +29,10 @@ int CModePage::GetCheckedRadioButton(int first, int last) const {
 
 void CModePage::OnNext() {
     if (GetCheckedRadioButton(IDC_AUTOMATIC, IDC_CUSTOM) == IDC_CUSTOM) {
-        RunNewPage<CSpeedPage>();
+        RunNewPage<PageOrder<CModePage>::NextCustom>();
         return;
     }
-    CSavePage savePage;
+    PageOrder<CModePage>::NextAutomatic savePage;
     savePage.m_bCustom = 0;
     RunNextPage(savePage);
 }

@@ -1,9 +1,9 @@
 #include "CSavePage.h"
 
-#include "CModePage.h"
 #include "Finish.h"
 #include "ImageAddress.h"
 #include "Messages.h"
+#include "PageOrder.h"
 #include "Platform.h"
 #include "Strings.h"
 
@@ -14,7 +14,7 @@ CSavePage::CSavePage() : WizardPage(IDD, IDC_FINISH), m_editPath(ControlAs<QLine
     m_editPath->setAccessibleName(MessageText(Message::PathBoxName));
     OnClicked(IDC_FINISH, [this] { OnFinish(); });
     OnClicked(IDC_BROWSE, [this] { OnBrowse(); });
-    OnClicked(IDC_BACK, [this] { RunNewPage<CModePage>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CSavePage>::Back>(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
 }
 

@@ -1,8 +1,7 @@
 #include "CSpeedPage.h"
 
-#include "CBorderPage.h"
-#include "CModePage.h"
 #include "Messages.h"
+#include "PageOrder.h"
 #include "Platform.h"
 #include "ScratchFiles.h"
 #include "SlideSpeeds.h"
@@ -30,7 +29,7 @@ void SelectByPrefix(QComboBox& combo, int after, const QString& prefix) {
 CSpeedPage::CSpeedPage()
     : WizardPage(IDD, IDC_NEXT), m_comboSpeed(ControlAs<QComboBox>(IDC_SPEED)) {
     OnClicked(IDC_NEXT, [this] { OnNext(); });
-    OnClicked(IDC_BACK, [this] { RunNewPage<CModePage>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CSpeedPage>::Back>(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
     OnInitDialog();
 }
@@ -52,5 +51,5 @@ void CSpeedPage::OnNext() {
         Platform::ShowFileFailure(this, MessageText(Message::SpeedNotSaved), written);
         return;
     }
-    RunNewPage<CBorderPage>();
+    RunNewPage<PageOrder<CSpeedPage>::Next>();
 }

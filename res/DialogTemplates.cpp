@@ -2,9 +2,10 @@
 #include "DialogTemplateList.h"
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
+#define KINETARA_DIALOG_TEMPLATE_ENTRY(number) &DialogTemplate##number(),
     static const std::vector<const DialogTemplate*> all = {
-        &DialogTemplate100(), &DialogTemplate102(), &DialogTemplate129(), &DialogTemplate132(),
-        &DialogTemplate133(), &DialogTemplate134(), &DialogTemplate143()};
+        KINETARA_DIALOG_TEMPLATES(KINETARA_DIALOG_TEMPLATE_ENTRY)};
+#undef KINETARA_DIALOG_TEMPLATE_ENTRY
     return all;
 }
 

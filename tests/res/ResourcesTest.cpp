@@ -1,5 +1,6 @@
 #include "BorderPageIds.h"
 #include "DialogTemplate.h"
+#include "DialogTemplateList.h"
 #include "Images.h"
 #include "Strings.h"
 
@@ -10,19 +11,17 @@
 
 namespace {
 
-const int kTemplateIds[] = {100, 102, 129, 132, 133, 134, 143};
-
 bool ShowsPicture(const ControlTemplate& control) {
     const std::uint32_t type = control.style & SS_TYPEMASK;
     return control.controlClass == ControlClass::Static && (type == SS_ICON || type == SS_BITMAP);
 }
 
 TEST(DialogTemplates, EveryTemplateIsFoundWithUniqueIdsAndPicturesWhereNeeded) {
-    for (int id : kTemplateIds) {
-        SCOPED_TRACE(id);
-        const DialogTemplate* dialog = FindDialogTemplate(id);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->id, id);
+    std::set<int> templates;
+    for (const DialogTemplate* dialog : AllDialogTemplates()) {
+        SCOPED_TRACE(dialog->id);
+        EXPECT_TRUE(templates.insert(dialog->id).second) << "duplicate template";
+        EXPECT_EQ(FindDialogTemplate(dialog->id), dialog);
         std::set<int> seen;
         for (const ControlTemplate& control : dialog->controls) {
             SCOPED_TRACE(control.text);
@@ -33,6 +32,9 @@ TEST(DialogTemplates, EveryTemplateIsFoundWithUniqueIdsAndPicturesWhereNeeded) {
         }
     }
     EXPECT_EQ(FindDialogTemplate(101), nullptr);
+#define KINETARA_EXPECT_TEMPLATE_NUMBER(number) EXPECT_EQ(DialogTemplate##number().id, number);
+    KINETARA_DIALOG_TEMPLATES(KINETARA_EXPECT_TEMPLATE_NUMBER)
+#undef KINETARA_EXPECT_TEMPLATE_NUMBER
 }
 
 TEST(DialogTemplates, HexStylesOfBorderAndColorPagesAddUp) {
