@@ -8,6 +8,7 @@
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "PageFixture.h"
 #include "PageTexts.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
@@ -91,12 +92,10 @@ class BorderPageTest : public QObject {
     Q_OBJECT
 
   private:
-    struct Page {
-        CBorderPage page;
+    struct Page : PageFixture<CBorderPage> {
 
         QLineEdit* Box(int id) const { return page.ControlAs<QLineEdit>(id); }
         QComboBox* SizeList(int id) const { return page.ControlAs<QComboBox>(id); }
-        void Press(int id) { page.ControlAs<QPushButton>(id)->click(); }
         void FillColors(const QString& text) {
             for (const int id : kColorBoxIds)
                 Box(id)->setText(text);
@@ -424,51 +423,6 @@ class BorderPageTest : public QObject {
         });
         page.Press(CBorderPage::IDC_BACK);
         QCOMPARE(speedShown, QStringLiteral("Moderate"));
-        QCOMPARE(page.page.result(), int(QDialog::Accepted));
-    }
-
-    void cancelEscapeAndCloseEndThePage_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("Cancel") << 0;
-        QTest::newRow("Escape") << 1;
-        QTest::newRow("close box") << 2;
-    }
-    void cancelEscapeAndCloseEndThePage() {
-        QFETCH(int, way);
-        Page page;
-        page.page.show();
-        if (way == 0)
-            page.Press(CBorderPage::IDC_CANCEL);
-        else if (way == 1)
-            QTest::keyClick(page.Box(CBorderPage::IDC_FONT_COLOR), Qt::Key_Escape);
-        else
-            page.page.close();
-        QCOMPARE(page.page.result(), int(QDialog::Rejected));
-        QVERIFY(page.page.isHidden());
-    }
-
-    void enterActsAsNext_data() {
-        QTest::addColumn<int>("focus");
-        QTest::newRow("in a colour box") << int(CBorderPage::IDC_TD_LEFT_COLOR);
-        QTest::newRow("in a size list") << int(CBorderPage::IDC_TABLE_LEFT_SIZE);
-        QTest::newRow("on a dots button") << int(CBorderPage::IDC_PICK_TABLE_BACKGROUND);
-        QTest::newRow("on Sample color names") << int(CBorderPage::IDC_SAMPLE_COLORS);
-        QTest::newRow("on Back") << int(CBorderPage::IDC_BACK);
-    }
-    void enterActsAsNext() {
-        QFETCH(int, focus);
-        ShellRecorder shell;
-        Page page;
-        page.page.show();
-        page.FillColors(QStringLiteral("red"));
-        bool saveRan = false;
-        ModalDriver::OnNext<CSavePage>([&](CSavePage* save) {
-            saveRan = save->m_bCustom == 1;
-            save->reject();
-        });
-        QTest::keyClick(page.page.Control(focus), Qt::Key_Return);
-        QVERIFY(saveRan);
-        QVERIFY(shell.Opened().isEmpty());
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
     }
 

@@ -4,6 +4,7 @@
 #include "DroppedList.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "PageFixture.h"
 #include "ScratchDirectory.h"
 
 #include <QComboBox>
@@ -15,11 +16,8 @@ class SpeedPageTest : public QObject {
     Q_OBJECT
 
   private:
-    struct Page {
-        CSpeedPage page;
+    struct Page : PageFixture<CSpeedPage> {
         QComboBox* speeds = page.ControlAs<QComboBox>(CSpeedPage::IDC_SPEED);
-
-        void Press(int id) { page.ControlAs<QPushButton>(id)->click(); }
     };
 
     static QStringList Labels(const QComboBox& combo) {
@@ -122,38 +120,6 @@ class SpeedPageTest : public QObject {
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QVERIFY(automaticChecked);
         QVERIFY(!scratch.Exists("speed"));
-        QCOMPARE(page.page.result(), int(QDialog::Accepted));
-    }
-
-    void cancelEndsThePage() {
-        Page page;
-        page.page.show();
-        page.Press(CSpeedPage::IDC_CANCEL);
-        QCOMPARE(page.page.result(), int(QDialog::Rejected));
-        QVERIFY(page.page.isHidden());
-    }
-
-    void enterActsAsNext_data() {
-        QTest::addColumn<int>("focus");
-        QTest::newRow("in the list") << int(CSpeedPage::IDC_SPEED);
-        QTest::newRow("on Back") << int(CSpeedPage::IDC_BACK);
-        QTest::newRow("on Cancel") << int(CSpeedPage::IDC_CANCEL);
-    }
-    void enterActsAsNext() {
-        QFETCH(int, focus);
-        ScratchDirectory scratch;
-        Page page;
-        page.page.show();
-        page.speeds->setCurrentIndex(3);
-        bool borderPageRan = false;
-        ModalDriver::OnNext<CBorderPage>([&](CBorderPage* border) {
-            borderPageRan = true;
-            border->reject();
-        });
-        QTest::keyClick(page.page.Control(focus), Qt::Key_Return);
-        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
-        QVERIFY(borderPageRan);
-        QCOMPARE(scratch.Read("speed"), QByteArray("1000"));
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
     }
 };

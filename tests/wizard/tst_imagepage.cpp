@@ -7,6 +7,7 @@
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "PageFixture.h"
 #include "ScratchDirectory.h"
 #include "Strings.h"
 #include "WindowMenu.h"
@@ -29,12 +30,10 @@ class ImagePageTest : public QObject {
     Q_OBJECT
 
   private:
-    struct Page {
-        CImagePage page;
+    struct Page : PageFixture<CImagePage> {
         QTreeWidget* list = page.ControlAs<QTreeWidget>(CImagePage::IDC_LIST);
         QLineEdit* path = page.ControlAs<QLineEdit>(CImagePage::IDC_IMAGE);
 
-        void Press(int id) { page.ControlAs<QPushButton>(id)->click(); }
         void Add(const QString& image) {
             path->setText(image);
             Press(CImagePage::IDC_ADD);
@@ -434,27 +433,6 @@ class ImagePageTest : public QObject {
         const QString longText(100'000, u'x');
         page.Add(longText);
         QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{longText});
-    }
-
-    void enterPressesNextWhereverTheFocusIs_data() {
-        QTest::addColumn<int>("focused");
-        QTest::newRow("path box") << int(CImagePage::IDC_IMAGE);
-        QTest::newRow("Add button") << int(CImagePage::IDC_ADD);
-        QTest::newRow("list") << int(CImagePage::IDC_LIST);
-    }
-    void enterPressesNextWhereverTheFocusIs() {
-        QFETCH(int, focused);
-        MessageRecorder messages;
-        Page page;
-        page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
-        page.path->setText(QStringLiteral("typed.gif"));
-        page.page.Control(focused)->setFocus();
-        QTest::keyClick(page.page.Control(focused), Qt::Key_Return);
-        QTest::keyClick(page.page.Control(focused), Qt::Key_Enter);
-        QCOMPARE(messages.Messages(), QStringList(2, LoadString(IDS_NEED_TWO)));
-        QCOMPARE(page.list->topLevelItemCount(), 0);
-        QVERIFY(page.page.isVisible());
     }
 
     void aboutCommandIgnoresTheLowFourBits_data() {

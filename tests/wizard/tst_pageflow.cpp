@@ -5,6 +5,7 @@
 #include "CWizardApp.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "PageFixture.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
 #include "WindowMenu.h"
@@ -31,10 +32,6 @@ class ShowCounter : public QObject {
         return false;
     }
 };
-
-void Press(QWidget* page, int id) {
-    static_cast<TemplateDialog*>(page)->ControlAs<QAbstractButton>(id)->click();
-}
 
 } // namespace
 
@@ -225,28 +222,6 @@ class PageFlowTest : public QObject {
         QVERIFY(!app.InitInstance());
         QVERIFY(mainWindowWasThePage);
         QVERIFY(app.m_pMainWnd == nullptr);
-    }
-
-    void enterOnTheModePagePressesNext_data() {
-        QTest::addColumn<int>("focused");
-        QTest::newRow("Next") << int(CModePage::IDC_NEXT);
-        QTest::newRow("Back") << int(CModePage::IDC_BACK);
-        QTest::newRow("Cancel") << int(CModePage::IDC_CANCEL);
-    }
-    void enterOnTheModePagePressesNext() {
-        QFETCH(int, focused);
-        CModePage page;
-        page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.Control(focused)->setFocus();
-        bool reachedSavePage = false;
-        ModalDriver::OnNext<CSavePage>([&](CSavePage* save) {
-            reachedSavePage = true;
-            save->reject();
-        });
-        QTest::keyClick(page.Control(focused), Qt::Key_Return);
-        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
-        QVERIFY(reachedSavePage);
     }
 };
 

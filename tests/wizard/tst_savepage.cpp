@@ -3,8 +3,8 @@
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "PageFixture.h"
 #include "PageTexts.h"
-#include "QuestionRecorder.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
 #include "SlideshowPage.h"
@@ -23,11 +23,11 @@ class SavePageTest : public QObject {
 
   private:
     static const QByteArray kListItems;
-    std::optional<QuestionRecorder> m_writeAnyway;
+    std::optional<MessageRecorder> m_writeAnyway;
 
     static void Finish(CSavePage& page, const QString& path) {
         page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(path);
-        page.ControlAs<QPushButton>(CSavePage::IDC_FINISH)->click();
+        Press(&page, CSavePage::IDC_FINISH);
     }
     static QByteArray AutomaticPage() {
         return BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "2000",
@@ -38,7 +38,11 @@ class SavePageTest : public QObject {
     // The worked example's images are nowhere on this computer: unless a test
     // asks otherwise, the user wants the page all the same.
     void init() { m_writeAnyway.emplace(true); }
-    void cleanup() { m_writeAnyway.reset(); }
+    void cleanup() {
+        // Messages the test did not take itself are unexpected.
+        QCOMPARE(m_writeAnyway->Messages(), QStringList());
+        m_writeAnyway.reset();
+    }
 
     void emptyPathAsksForOne() {
         ScratchDirectory scratch;
@@ -196,11 +200,12 @@ class SavePageTest : public QObject {
         scratch.Write("listitems", kListItems);
         scratch.Write("slides.htm", "the old page");
         ShellRecorder shell;
-        QuestionRecorder questions(writeAnyway);
+        MessageRecorder questions(writeAnyway);
         CSavePage page;
         page.show();
         Finish(page, QStringLiteral("slides.htm"));
 
+        QCOMPARE(questions.Messages(), QStringList());
         QCOMPARE(questions.Questions().size(), 1);
         const QString question = questions.Questions().at(0);
         QVERIFY2(question.contains(MessageText(Message::ImageHasNoFile)
@@ -227,9 +232,10 @@ class SavePageTest : public QObject {
         for (int image = 1; image <= 12; ++image)
             list += "missing-" + QByteArray::number(image) + ".gif\r\n";
         scratch.Write("listitems", list);
-        QuestionRecorder questions(false);
+        MessageRecorder questions(false);
         CSavePage page;
         Finish(page, QStringLiteral("slides.htm"));
+        QCOMPARE(questions.Messages(), QStringList());
         QCOMPARE(questions.Questions().size(), 1);
         const QString question = questions.Questions().at(0);
         QVERIFY2(question.contains(MessageText(Message::ImageInOtherCase)
@@ -247,30 +253,13 @@ class SavePageTest : public QObject {
         scratch.Write("pictures/one.gif", "");
         scratch.Write("two.gif", "");
         scratch.Write("listitems", "one.gif\r\nhttp://example.com/x.gif\r\n../two.gif\r\n");
-        QuestionRecorder questions(false);
+        MessageRecorder questions(false);
         ShellRecorder shell;
         CSavePage page;
         Finish(page, QStringLiteral("pictures/slides.htm"));
         QCOMPARE(questions.Questions(), QStringList());
+        QCOMPARE(questions.Messages(), QStringList());
         QVERIFY(scratch.Exists("pictures/slides.htm"));
-    }
-
-    void enterPressesFinish_data() {
-        QTest::addColumn<int>("focused");
-        QTest::newRow("path box") << int(CSavePage::IDC_PATH);
-        QTest::newRow("Back button") << int(CSavePage::IDC_BACK);
-        QTest::newRow("Cancel button") << int(CSavePage::IDC_CANCEL);
-    }
-    void enterPressesFinish() {
-        QFETCH(int, focused);
-        MessageRecorder messages;
-        CSavePage page;
-        page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.Control(focused)->setFocus();
-        QTest::keyClick(page.Control(focused), Qt::Key_Return);
-        QCOMPARE(messages.Messages(), QStringList{LoadString(IDS_NEED_PATH)});
-        QVERIFY(page.isVisible());
     }
 };
 

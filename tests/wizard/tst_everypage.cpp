@@ -1,0 +1,170 @@
+#include "CBorderPage.h"
+#include "CImagePage.h"
+#include "CModePage.h"
+#include "CSavePage.h"
+#include "CSpeedPage.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "PageFixture.h"
+#include "ScratchDirectory.h"
+#include "ShellRecorder.h"
+#include "Strings.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+// What every page does alike: Enter presses its forward button wherever the
+// focus is, and Cancel, Escape and the close box end it.
+namespace {
+
+struct PageCase {
+    const char* name;
+    std::function<std::unique_ptr<WizardPage>()> make;
+    int forward;
+    int cancel;             // 0: the page has no Cancel button
+    QList<int> focusPlaces; // controls Enter is tried in
+    // What pressing the forward button on a fresh page shows: a message, or
+    // (when empty) the next page.
+    std::optional<StringId> message;
+};
+
+template <typename Page> std::unique_ptr<WizardPage> Make() {
+    return std::make_unique<Page>();
+}
+
+const QList<PageCase>& Pages() {
+    static const QList<PageCase> pages = {
+        {"image list",
+         Make<CImagePage>,
+         CImagePage::IDC_NEXT,
+         0,
+         {CImagePage::IDC_IMAGE, CImagePage::IDC_ADD, CImagePage::IDC_LIST},
+         IDS_NEED_TWO},
+        {"mode",
+         Make<CModePage>,
+         CModePage::IDC_NEXT,
+         CModePage::IDC_CANCEL,
+         {CModePage::IDC_NEXT, CModePage::IDC_BACK, CModePage::IDC_CANCEL},
+         std::nullopt},
+        {"speed",
+         Make<CSpeedPage>,
+         CSpeedPage::IDC_NEXT,
+         CSpeedPage::IDC_CANCEL,
+         {CSpeedPage::IDC_SPEED, CSpeedPage::IDC_BACK, CSpeedPage::IDC_CANCEL},
+         std::nullopt},
+        {"border",
+         Make<CBorderPage>,
+         CBorderPage::IDC_NEXT,
+         CBorderPage::IDC_CANCEL,
+         {CBorderPage::IDC_TD_LEFT_COLOR, CBorderPage::IDC_TABLE_LEFT_SIZE,
+          CBorderPage::IDC_PICK_TABLE_BACKGROUND, CBorderPage::IDC_SAMPLE_COLORS,
+          CBorderPage::IDC_BACK},
+         IDS_FILL_ALL},
+        {"save",
+         Make<CSavePage>,
+         CSavePage::IDC_FINISH,
+         CSavePage::IDC_CANCEL,
+         {CSavePage::IDC_PATH, CSavePage::IDC_BACK, CSavePage::IDC_CANCEL},
+         IDS_NEED_PATH},
+    };
+    return pages;
+}
+
+} // namespace
+
+class EveryPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { m_scratch.emplace(); }
+    void cleanup() {
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        m_scratch.reset();
+    }
+
+    void enterPressesTheForwardButtonWhereverTheFocusIs_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("focused");
+        for (int page = 0; page < Pages().size(); ++page) {
+            for (const int focused : Pages().at(page).focusPlaces)
+                QTest::addRow("%s, focus on %d", Pages().at(page).name, focused) << page << focused;
+        }
+    }
+    void enterPressesTheForwardButtonWhereverTheFocusIs() {
+        QFETCH(int, page);
+        QFETCH(int, focused);
+        const PageCase& c = Pages().at(page);
+        MessageRecorder messages;
+        ShellRecorder shell;
+        const std::unique_ptr<WizardPage> tested = c.make();
+        tested->show();
+        QVERIFY(QTest::qWaitForWindowActive(tested.get()));
+
+        // Every button counts its presses: only the forward button may be pressed.
+        QMap<int, int> presses;
+        for (QAbstractButton* button : tested->findChildren<QAbstractButton*>()) {
+            const int id = button->property("controlId").toInt();
+            connect(button, &QAbstractButton::clicked, tested.get(),
+                    [&presses, id] { ++presses[id]; });
+        }
+        QWidget* focus = tested->Control(focused);
+        focus->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            if (!c.message)
+                ModalDriver::OnNextModal(
+                    [](QWidget* next) { static_cast<QDialog*>(next)->reject(); }, tested.get());
+            QTest::keyClick(focus, key);
+            if (!c.message) // the next page ended the page: show it again for the second key
+                tested->show();
+        }
+
+        QCOMPARE(presses, (QMap<int, int>{{c.forward, 2}}));
+        if (c.message) {
+            QCOMPARE(messages.Messages(), QStringList(2, LoadString(*c.message)));
+            QVERIFY(tested->isVisible());
+        } else {
+            QCOMPARE(messages.Messages(), QStringList());
+        }
+        QVERIFY(shell.Opened().isEmpty());
+    }
+
+    void cancelEscapeAndTheCloseBoxEndThePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("way");
+        for (int page = 0; page < Pages().size(); ++page) {
+            const char* name = Pages().at(page).name;
+            if (Pages().at(page).cancel)
+                QTest::addRow("%s, Cancel", name) << page << QStringLiteral("Cancel");
+            QTest::addRow("%s, Escape", name) << page << QStringLiteral("Escape");
+            QTest::addRow("%s, close box", name) << page << QStringLiteral("close box");
+        }
+    }
+    void cancelEscapeAndTheCloseBoxEndThePage() {
+        QFETCH(int, page);
+        QFETCH(QString, way);
+        const PageCase& c = Pages().at(page);
+        const std::unique_ptr<WizardPage> tested = c.make();
+        tested->show();
+        QVERIFY(QTest::qWaitForWindowActive(tested.get()));
+        if (way == "Cancel") {
+            Press(tested.get(), c.cancel);
+        } else if (way == "Escape") {
+            // From inside a control, as a user presses it.
+            QWidget* focus = tested->Control(c.focusPlaces.first());
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+        } else {
+            tested->close();
+        }
+        QCOMPARE(tested->result(), int(QDialog::Rejected));
+        QVERIFY(tested->isHidden());
+    }
+
+  private:
+    std::optional<ScratchDirectory> m_scratch; // scratch files stay out of the way
+};
+
+QTEST_MAIN(EveryPageTest)
+#include "tst_everypage.moc"
