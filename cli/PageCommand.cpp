@@ -176,19 +176,17 @@ class PageCommand {
     // would, except that the missing settings are named together once the
     // look has no other fault.
     std::optional<Stop> CheckDescription() const {
-        const QList<SlideshowRefusal> refusals = CheckSlideshow(m_slideshow);
         QStringList missing;
-        for (const SlideshowRefusal& refusal : refusals) {
+        for (const SlideshowRefusal& refusal : CheckSlideshow(m_slideshow)) {
+            const bool ofASetting = RefusesASetting(refusal.code);
+            const QString name =
+                ofASetting ? QString::fromLatin1(kStyleSettings.at(refusal.at).name) : QString();
             if (refusal.code == Refusal::FillAll) {
-                missing.append(QString::fromLatin1(kStyleSettings.at(refusal.at).name));
+                missing.append(name);
                 continue;
             }
-            const bool lookRefused = refusal.code == Refusal::SizeNotOffered ||
-                                     refusal.code == Refusal::ColorBreaksStyle;
-            if (!lookRefused && !missing.isEmpty())
+            if (!ofASetting && !missing.isEmpty())
                 break;
-            const QString name =
-                lookRefused ? QString::fromLatin1(kStyleSettings.at(refusal.at).name) : QString();
             return Stop{refusal.code == Refusal::SizeNotOffered ? kUsageError : kPageNotWritten,
                         RefusalText(refusal, m_slideshow, name)};
         }

@@ -30,6 +30,12 @@ enum class Refusal {
     DelayNotDigits,      // see IsDelayText
 };
 
+// Whether the code refuses a setting (at is then its place) rather than the images or the delay.
+constexpr bool RefusesASetting(Refusal code) {
+    return code == Refusal::FillAll || code == Refusal::SizeNotOffered ||
+           code == Refusal::ColorBreaksStyle;
+}
+
 struct SlideshowRefusal {
     Refusal code;
     int at = 0; // the setting's place or the image's index, where the code names one
