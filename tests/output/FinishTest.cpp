@@ -297,7 +297,7 @@ struct SameFileCase {
 class FinishSameFileTest : public FinishTest, public ::testing::WithParamInterface<SameFileCase> {};
 
 // Writing the page there and then deleting the scratch files would delete the page.
-TEST_P(FinishSameFileTest, OutputThatIsAScratchFileIsRefusedBeforeAnythingIsRead) {
+TEST_P(FinishSameFileTest, OutputThatIsAScratchFileIsRefusedBeforeAnythingIsWritten) {
     PutScratchFiles(kWorkedExampleList, "500");
     const QString output = GetParam().outputFor(*this);
 

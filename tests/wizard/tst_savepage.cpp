@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -245,6 +246,28 @@ class SavePageTest : public QObject {
         QVERIFY(question.contains("\"missing-9.gif\""));
         QVERIFY(!question.contains("\"missing-10.gif\""));
         QVERIFY(question.contains(MessageText(Message::MoreImagesLeadNowhere).arg(3)));
+    }
+
+    // Finish reads the list once: the page holds the images the user was asked
+    // about, and a list put in place meanwhile is not Finish's to delete.
+    void theListAskedAboutIsTheListWritten() {
+        ScratchDirectory scratch;
+        scratch.Write("listitems", kListItems);
+        ShellRecorder shell;
+        const QByteArray newList = "other.gif\r\nthird.gif\r\n";
+        Platform::SetQuestionHook([&](const QString&) {
+            // Made beside the old one, so it cannot take the old one's inode.
+            scratch.Write("listitems.new", newList);
+            std::rename(qPrintable(scratch.FilePath("listitems.new")),
+                        qPrintable(scratch.FilePath("listitems")));
+            return true;
+        });
+        CSavePage page;
+        Finish(page, QStringLiteral("slides.htm"));
+        Platform::SetQuestionHook({});
+        QCOMPARE(scratch.Read("slides.htm"), AutomaticPage());
+        QCOMPARE(scratch.Read("listitems"), newList);
+        QCOMPARE(page.result(), int(QDialog::Accepted));
     }
 
     void imagesThatAllLeadToFilesAskNothing() {
