@@ -77,12 +77,25 @@ const ControlTemplate* FindControl(const DialogTemplate& dialog, int id) {
     return nullptr;
 }
 
-// The border page finds each setting's controls by the numbers in the settings' table.
+// Whether the template shows a text that starts with these words.
+bool ShowsWords(const DialogTemplate& dialog, const char* words) {
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.controlClass == ControlClass::Static &&
+            QByteArray(control.text).startsWith(words))
+            return true;
+    }
+    return false;
+}
+
+// The border page finds each setting's controls by the numbers in the settings'
+// table, and names the setting with the words the page shows.
 TEST(DialogTemplates, EverySettingHasItsControlsOnTheBorderPage) {
     const DialogTemplate* border = FindDialogTemplate(BorderPageIds::IDD);
     ASSERT_NE(border, nullptr);
     for (const StyleSettingRow& setting : kStyleSettings) {
         SCOPED_TRACE(setting.name);
+        EXPECT_TRUE(ShowsWords(*border, setting.label));
+        EXPECT_TRUE(ShowsWords(*border, setting.group));
         const ControlTemplate* box = FindControl(*border, setting.box);
         ASSERT_NE(box, nullptr);
         if (setting.kind == SettingKind::Size) {
