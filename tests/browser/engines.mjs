@@ -55,14 +55,22 @@ async function puppeteerEngine(launch) {
     };
 }
 
-// A child process whose end is awaited on close, and whose early end fails
-// the start with its name.
+// A child process. ended resolves once it is gone, also when it never started;
+// failed rejects, with its name, when it ends or cannot start: raced against
+// what it is waited on for at start, as a process that dies then is a fault.
 function startProcess(command, args, options) {
     const child = spawn(command, args, options);
-    const ended = once(child, 'exit');
-    const failed = once(child, 'error').then(([error]) => {
-        throw new Error(`${command} did not start: ${error.message}`);
+    // once rejects on an error event: a process that did not start is gone too.
+    const ended = once(child, 'exit').catch(() => {});
+    const failed = new Promise((_, reject) => {
+        child.on('error', (error) => {
+            reject(new Error(`${command} did not start: ${error.message}`));
+        });
+        child.on('exit', (code, signal) => {
+            reject(new Error(`${command} ended: ${code ?? signal}`));
+        });
     });
+    failed.catch(() => {}); // looked at only while starting
     return { child, ended, failed };
 }
 
@@ -93,9 +101,12 @@ async function startDisplay() {
 async function webkitEngine() {
     const display = await startDisplay();
     const port = await findFreePort();
+    // On the private display even inside a Wayland session.
+    const env = { ...process.env, DISPLAY: display.name, GDK_BACKEND: 'x11' };
+    delete env.WAYLAND_DISPLAY;
     const driverProcess = startProcess('/usr/bin/WebKitWebDriver', [`--port=${port}`], {
         stdio: ['ignore', 'ignore', 'inherit'],
-        env: { ...process.env, DISPLAY: display.name, WAYLAND_DISPLAY: '' },
+        env,
     });
     const stop = async () => {
         for (const running of [driverProcess, display]) {
