@@ -47,7 +47,7 @@ function harnessedPage(file) {
 
 const pageErrors = (tab) => tab.evaluate(() => window.pageHarness.errors);
 
-// Opens the page in a fresh tab and runs body on it, failing on any script
+// Opens the page and runs body on it, failing on any script
 // error the page raises: a broken script block shows up here first.
 async function withPage(page, body) {
     const tab = await browser.open(harnessedPage(page.file));
