@@ -1,7 +1,7 @@
 // The three browser engines a Linux user meets, behind one small interface so
 // that one test body runs in each: launchEngine(name) resolves to a browser
 // whose open(url) loads a page in a tab with evaluate(fn, arg), click(selector)
-// and close(). Every engine is Debian's own, headless or on a private Xvfb
+// and close(), and whose version() names what runs. Every engine is Debian's own, headless or on a private Xvfb
 // display, and reaches for nothing beyond this machine.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -51,6 +51,7 @@ async function puppeteerEngine(launch) {
                 close: () => page.close(),
             };
         },
+        version: () => browser.version(),
         close: () => browser.close(),
     };
 }
@@ -132,6 +133,10 @@ async function webkitEngine() {
                 click: async (selector) => (await driver.findElement({ css: selector })).click(),
                 close: async () => {},
             };
+        },
+        async version() {
+            const capabilities = await driver.getCapabilities();
+            return `${capabilities.getBrowserName()} ${capabilities.getBrowserVersion()}`;
         },
         async close() {
             await driver.quit();

@@ -22,6 +22,7 @@ let browser;
 
 before(async () => {
     browser = await launchEngine(engineName);
+    console.log(`in ${await browser.version()}`);
 });
 
 after(async () => {
