@@ -2,10 +2,9 @@
 // it on its first image. Usage: node screenshot-slideshow.mjs PAGE.htm OUT.png
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { setTimeout as sleep } from 'node:timers/promises';
 
-// playwright-core is installed for the browser tests, beside this module.
-import { launchChromium } from '../tests/browser/chromium.mjs';
+// puppeteer-core is installed for the browser tests, beside this module.
+import { launchChromium } from '../tests/browser/engines.mjs';
 
 const [pagePath, outPath] = process.argv.slice(2);
 if (!pagePath || !outPath) {
@@ -15,23 +14,26 @@ if (!pagePath || !outPath) {
 
 const browser = await launchChromium();
 try {
-    const tab = await browser.newPage({ viewport: { width: 760, height: 400 } });
+    const tab = await browser.newPage();
+    await tab.setViewport({ width: 760, height: 400 });
     const errors = [];
     tab.on('pageerror', (error) => errors.push(error.message));
-    // The page's timers stand still, so the show stays on its first image.
-    await tab.clock.install({ time: 0 });
-    await tab.clock.pauseAt(1000);
+    // The page's timers never run, so the show stays on its first image.
+    await tab.evaluateOnNewDocument(() => {
+        window.setTimeout = () => 0;
+    });
     await tab.goto(pathToFileURL(resolve(pagePath)).href);
-    // Polled from here, with real time: the page's own clock is paused.
-    const shown = () =>
-        tab.evaluate(() => {
-            const picture = document.getElementById('inm');
-            return picture.src !== '' && picture.offsetWidth > 100;
+    await tab
+        .waitForFunction(
+            () => {
+                const picture = document.getElementById('inm');
+                return picture.src !== '' && picture.offsetWidth > 100;
+            },
+            { timeout: 5000 },
+        )
+        .catch(() => {
+            throw new Error('the slideshow showed no picture');
         });
-    for (let tries = 0; !(await shown()); ++tries) {
-        if (tries === 100) throw new Error('the slideshow showed no picture');
-        await sleep(50);
-    }
     if (errors.length) throw new Error(`the page raised: ${errors.join('; ')}`);
     await tab.screenshot({ path: outPath, fullPage: true });
 } finally {

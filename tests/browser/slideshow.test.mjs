@@ -1,14 +1,15 @@
-// Drives the slideshow pages that write_test_pages wrote, in Chromium. The
-// pages' timers run on Playwright's fake clock, paused from the start, so each
-// step of the show happens exactly when the test moves the clock and no test
-// waits for real time to pass.
+// Drives the slideshow pages that write_test_pages wrote, in the browser engine
+// that KINETARA_BROWSER names. The pages' timers run on page-harness.js's
+// clock, which stands still until a test moves it, so each step of the show
+// happens exactly when the test moves the clock and no test waits for real
+// time to pass.
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launchChromium } from './chromium.mjs';
+import { launchEngine } from './engines.mjs';
 
 const pagesDir = process.env.KINETARA_TEST_PAGES;
 if (!pagesDir) {
@@ -16,33 +17,53 @@ if (!pagesDir) {
 }
 const pages = JSON.parse(readFileSync(join(pagesDir, 'pages.json'), 'utf8'));
 
+const engineName = process.env.KINETARA_BROWSER;
 let browser;
 
 before(async () => {
-    browser = await launchChromium();
+    browser = await launchEngine(engineName);
+    console.log(`in ${await browser.version()}`);
 });
 
 after(async () => {
     await browser?.close();
 });
 
-// Opens the page in a fresh context and runs body on it, failing on any script
+// A copy of the page beside it, so that its addresses lead to the same files,
+// with page-harness.js run before anything of its own. The script before the
+// page's <HTML> makes the same document: the parser opens the head for it and
+// takes the page's own <HTML> and <HEAD> into the ones it made.
+const harness = readFileSync(new URL('page-harness.js', import.meta.url), 'utf8');
+const harnessed = new Map();
+function harnessedPage(file) {
+    if (!harnessed.has(file)) {
+        const copy = `${file}.harnessed.html`;
+        const page = readFileSync(join(pagesDir, file));
+        const script = Buffer.from(`<SCRIPT>${harness}</SCRIPT>`);
+        writeFileSync(join(pagesDir, copy), Buffer.concat([script, page]));
+        harnessed.set(file, pathToFileURL(join(pagesDir, copy)).href);
+    }
+    return harnessed.get(file);
+}
+
+const pageErrors = (tab) => tab.evaluate(() => window.pageHarness.errors);
+
+// Opens the page and runs body on it, failing on any script
 // error the page raises: a broken script block shows up here first.
 async function withPage(page, body) {
-    const context = await browser.newContext();
+    const tab = await browser.open(harnessedPage(page.file));
     try {
-        const tab = await context.newPage();
-        const errors = [];
-        tab.on('pageerror', (error) => errors.push(error.message));
-        await tab.clock.install({ time: 0 });
-        await tab.clock.pauseAt(1000);
-        await tab.goto(pathToFileURL(join(pagesDir, page.file)).href);
-        assert.deepEqual(errors, [], 'while loading');
+        assert.deepEqual(await pageErrors(tab), [], 'while loading');
         await body(tab);
-        assert.deepEqual(errors, []);
+        assert.deepEqual(await pageErrors(tab), []);
     } finally {
-        await context.close();
+        await tab.close();
     }
+}
+
+// Moves the page's clock on, running each timer that falls due on the way.
+async function runFor(tab, ms) {
+    await tab.evaluate((ms) => window.pageHarness.runFor(ms), ms);
 }
 
 // Which of the page's images the picture shows, by its place in the list; -1 for none.
@@ -52,7 +73,21 @@ async function shownIndex(tab, page) {
 }
 
 async function press(tab, caption) {
-    await tab.locator(`input[type=button][value="${caption}"]`).click();
+    await tab.click(`input[type=button][value="${caption}"]`);
+}
+
+// Chooses the option by its label and tells the page, as a user's choice does.
+async function choose(tab, selector, label) {
+    await tab.evaluate(
+        ({ selector, label }) => {
+            const list = document.querySelector(selector);
+            list.selectedIndex = [...list.options].findIndex((option) => option.label === label);
+            for (const type of ['input', 'change']) {
+                list.dispatchEvent(new Event(type, { bubbles: true }));
+            }
+        },
+        { selector, label },
+    );
 }
 
 // Watches for the browser to load or give up on the picture of text; the
@@ -63,23 +98,21 @@ async function watchPicture(tab, text) {
     await tab.evaluate((text) => {
         const picture = document.getElementById('inm');
         window.pictureWatch?.abort();
-        window.pictureWatch = new AbortController();
-        window.pictureOutcome = null;
-        const settle = (event) => {
-            if (!window.pictureOutcome && picture.getAttribute('src') === text) {
-                window.pictureOutcome = { event: event.type, width: picture.width };
+        const watch = new AbortController();
+        window.pictureWatch = watch;
+        window.pictureOutcome = new Promise((resolve) => {
+            const settle = (event) => {
+                if (picture.getAttribute('src') === text) {
+                    watch.abort();
+                    resolve({ event: event.type, width: picture.width });
+                }
+            };
+            for (const type of ['load', 'error']) {
+                picture.addEventListener(type, settle, { signal: watch.signal });
             }
-        };
-        for (const type of ['load', 'error']) {
-            picture.addEventListener(type, settle, { signal: window.pictureWatch.signal });
-        }
-    }, text);
-    return async () => {
-        const outcome = await tab.waitForFunction(() => window.pictureOutcome, null, {
-            polling: 50,
         });
-        return outcome.jsonValue();
-    };
+    }, text);
+    return () => tab.evaluate(() => window.pictureOutcome);
 }
 
 async function countPictureChanges(tab) {
@@ -101,9 +134,9 @@ describe('the show in the custom look', () => {
             assert.equal(await shownIndex(tab, page), 0);
             let shown = 0;
             for (const next of [1, 2, 0]) {
-                await tab.clock.runFor(delay - 1);
+                await runFor(tab, delay - 1);
                 assert.equal(await shownIndex(tab, page), shown, 'changed before the delay');
-                await tab.clock.runFor(1);
+                await runFor(tab, 1);
                 assert.equal(await shownIndex(tab, page), next);
                 shown = next;
             }
@@ -112,9 +145,9 @@ describe('the show in the custom look', () => {
 
     it('stops on Stop', async () => {
         await withPage(page, async (tab) => {
-            await tab.clock.runFor(delay);
+            await runFor(tab, delay);
             await press(tab, 'Stop');
-            await tab.clock.runFor(10 * delay);
+            await runFor(tab, 10 * delay);
             assert.equal(await shownIndex(tab, page), 1);
         });
     });
@@ -124,12 +157,12 @@ describe('the show in the custom look', () => {
             await press(tab, 'Start');
             await press(tab, 'Start');
             const changes = await countPictureChanges(tab);
-            await tab.clock.runFor(6 * delay);
+            await runFor(tab, 6 * delay);
             assert.equal(await changes(), 6);
 
             await press(tab, 'Stop');
             const shown = await shownIndex(tab, page);
-            await tab.clock.runFor(10 * delay);
+            await runFor(tab, 10 * delay);
             assert.equal(await shownIndex(tab, page), shown, 'a timer outlived Stop');
         });
     });
@@ -177,7 +210,7 @@ describe('the buttons in the automatic look', () => {
                 await press(tab, caption);
                 assert.equal(await shownIndex(tab, page), expected, `after ${caption}`);
             }
-            await tab.clock.runFor(3 * page.delayMs);
+            await runFor(tab, 3 * page.delayMs);
             assert.equal(await shownIndex(tab, page), 0, 'the show went on');
         });
     });
@@ -197,9 +230,9 @@ describe('the buttons in the automatic look', () => {
             await press(tab, 'Zoom out');
             assert.deepEqual(await zoom(), { style: '90%', applied: '0.9' });
 
-            await tab.selectOption('#oPerc', { label: '150%' });
+            await choose(tab, '#oPerc', '150%');
             assert.deepEqual(await zoom(), { style: '150%', applied: '1.5' });
-            await tab.selectOption('#oPerc', { label: 'Size' });
+            await choose(tab, '#oPerc', 'Size');
             assert.deepEqual(await zoom(), { style: '150%', applied: '1.5' });
         });
     });
@@ -238,33 +271,10 @@ describe('random lists of hostile image texts', () => {
     const typedTexts = (list) =>
         list.texts.map((text) => decoder.decode(Buffer.from(text, 'base64')));
 
-    // Runs in every frame before the page's script: collects its errors and,
-    // once the body's onload has started the show, reports to the host.
-    function reportToHost() {
-        // Not the host, nor the blank document a new frame starts with.
-        if (window === window.top || location.protocol !== 'file:') {
-            return;
-        }
-        const errors = [];
-        addEventListener('error', (event) => errors.push(event.message));
-        // Added after the parser set the body's onload, so it runs after it.
-        addEventListener('DOMContentLoaded', () => {
-            addEventListener('load', () => {
-                parent.postMessage(
-                    {
-                        se: window.se,
-                        src: document.getElementById('inm')?.getAttribute('src'),
-                        errors,
-                    },
-                    '*',
-                );
-            });
-        });
-    }
-
     // Loads the pages in a few frames of the host, each frame going on to the
-    // next page once the last has reported, and resolves to every report. A
-    // frame made anew costs many times what a navigation of one does.
+    // next page once page-harness.js in it has reported the last, and resolves
+    // to every report. A frame made anew costs many times what a navigation of
+    // one does.
     function loadInFrames({ urls, frameCount }) {
         return new Promise((resolve) => {
             const reports = new Array(urls.length);
@@ -296,8 +306,7 @@ describe('random lists of hostile image texts', () => {
 
     it('reach the script of their page unchanged and start the show', async () => {
         await withPage({ file: host }, async (tab) => {
-            await tab.addInitScript(reportToHost);
-            const urls = lists.map((list) => pathToFileURL(join(pagesDir, list.file)).href);
+            const urls = lists.map((list) => harnessedPage(list.file));
             // More frames than this add nothing on two cores.
             const reports = await tab.evaluate(loadInFrames, { urls, frameCount: 4 });
             for (const [index, list] of lists.entries()) {
@@ -332,8 +341,22 @@ describe('a page with the most images Kinetara allows', () => {
 describe('the address check at Finish', () => {
     const page = pages.addresses;
     const decoder = new TextDecoder('utf-8', { fatal: true });
+    // The check reads an address as strictly as the strictest engine does, so
+    // that a page it passes shows in every browser. These are the addresses an
+    // engine loads though Chromium refuses them, and the check calls missing;
+    // {site} is the page's folder.
+    const looserReadings = {
+        chromium: [],
+        firefox: ['sub%2Fback.png', 'sub%2fback.png', 'file://elsewhere{site}/plain.png'],
+        webkit: [
+            'sub%2Fback.png',
+            'sub%2fback.png',
+            'file://elsewhere{site}/plain.png',
+            'plain.png%00',
+        ],
+    };
 
-    it('finds a file exactly where Chromium loads a picture', async () => {
+    it('finds a file exactly where the browser loads a picture', async () => {
         await withPage(page, async (tab) => {
             const texts = page.cases.map((entry) => decoder.decode(Buffer.from(entry.text, 'base64')));
             // Each text as the page's own script holds it, set as a picture's
@@ -354,9 +377,21 @@ describe('the address check at Finish', () => {
             );
             assert.equal(loaded.length, texts.length);
             const disagreements = texts
-                .map((text, index) => ({ text, check: page.cases[index].found, chromium: loaded[index] }))
-                .filter((entry) => entry.check !== entry.chromium);
-            assert.deepEqual(disagreements, []);
+                .map((text, index) => ({
+                    text,
+                    check: page.cases[index].found,
+                    browser: loaded[index],
+                }))
+                .filter((entry) => entry.check !== entry.browser);
+            const site = dirname(join(pagesDir, page.file));
+            assert.deepEqual(
+                disagreements,
+                looserReadings[engineName].map((text) => ({
+                    text: text.replace('{site}', site),
+                    check: false,
+                    browser: true,
+                })),
+            );
             // The table holds both outcomes, or it proves little.
             assert.ok(loaded.includes(true) && loaded.includes(false));
         });

@@ -1,0 +1,162 @@
+// The three browser engines a Linux user meets, behind one small interface so
+// that one test body runs in each: launchEngine(name) resolves to a browser
+// whose open(url) loads a page in a tab with evaluate(fn, arg), click(selector)
+// and close(), and whose version() names what runs. Every engine is Debian's own, headless or on a private Xvfb
+// display, and reaches for nothing beyond this machine.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import puppeteer from 'puppeteer-core';
+import { Builder } from 'selenium-webdriver';
+import { waitForServer } from 'selenium-webdriver/http/util.js';
+import { findFreePort } from 'selenium-webdriver/net/portprober.js';
+
+// Chromium over the DevTools protocol, with its background connections off:
+// this machine's network is closed, and Chromium's fail loudly. Puppeteer's
+// browser: scripts/screenshot-slideshow.mjs uses it too.
+export function launchChromium() {
+    return puppeteer.launch({
+        executablePath: '/usr/bin/chromium',
+        headless: true,
+        args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+        ],
+    });
+}
+
+// Firefox ESR over WebDriver BiDi.
+function launchFirefox() {
+    return puppeteer.launch({
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+        headless: true,
+        extraPrefsFirefox: { 'network.dns.disabled': true },
+    });
+}
+
+// Both of the above, through Puppeteer: a fresh tab for each page.
+async function puppeteerEngine(launch) {
+    const browser = await launch();
+    return {
+        async open(url) {
+            const page = await browser.newPage();
+            await page.goto(url);
+            return {
+                evaluate: (fn, arg) => page.evaluate(fn, arg),
+                click: (selector) => page.click(selector),
+                close: () => page.close(),
+            };
+        },
+        version: () => browser.version(),
+        close: () => browser.close(),
+    };
+}
+
+// A child process. ended resolves once it is gone, also when it never started;
+// failed rejects, with its name, when it ends or cannot start: raced against
+// what it is waited on for at start, as a process that dies then is a fault.
+function startProcess(command, args, options) {
+    const child = spawn(command, args, options);
+    // once rejects on an error event: a process that did not start is gone too.
+    const ended = once(child, 'exit').catch(() => {});
+    const failed = new Promise((_, reject) => {
+        child.on('error', (error) => {
+            reject(new Error(`${command} did not start: ${error.message}`));
+        });
+        child.on('exit', (code, signal) => {
+            reject(new Error(`${command} ended: ${code ?? signal}`));
+        });
+    });
+    failed.catch(() => {}); // looked at only while starting
+    return { child, ended, failed };
+}
+
+// Xvfb picks a free display itself and writes its number to fd 3 once it
+// accepts clients.
+async function startDisplay() {
+    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp'], {
+        stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
+    });
+    let written = '';
+    for await (const chunk of display.child.stdio[3]) {
+        written += chunk;
+        if (written.includes('\n')) {
+            break;
+        }
+    }
+    const number = written.trim();
+    if (!/^\d+$/.test(number)) {
+        display.child.kill();
+        throw new Error('Xvfb did not start');
+    }
+    return { ...display, name: `:${number}` };
+}
+
+// WebKitGTK's MiniBrowser through WebKitWebDriver, which speaks classic
+// WebDriver only, on a display of its own: MiniBrowser has no headless mode.
+// One window, loading each page in turn.
+async function webkitEngine() {
+    const display = await startDisplay();
+    const port = await findFreePort();
+    // On the private display even inside a Wayland session.
+    const env = { ...process.env, DISPLAY: display.name, GDK_BACKEND: 'x11' };
+    delete env.WAYLAND_DISPLAY;
+    const driverProcess = startProcess('/usr/bin/WebKitWebDriver', [`--port=${port}`], {
+        stdio: ['ignore', 'ignore', 'inherit'],
+        env,
+    });
+    const stop = async () => {
+        for (const running of [driverProcess, display]) {
+            running.child.kill();
+            await running.ended;
+        }
+    };
+    let driver;
+    try {
+        const server = `http://127.0.0.1:${port}`;
+        await Promise.race([waitForServer(server, 60_000), driverProcess.failed]);
+        driver = await new Builder().usingServer(server).forBrowser('MiniBrowser').build();
+    } catch (error) {
+        await stop();
+        throw error;
+    }
+    return {
+        async open(url) {
+            await driver.get(url);
+            return {
+                evaluate: (fn, arg) =>
+                    driver.executeScript(`return (${fn}).apply(null, arguments);`, arg),
+                click: async (selector) => (await driver.findElement({ css: selector })).click(),
+                close: async () => {},
+            };
+        },
+        async version() {
+            const capabilities = await driver.getCapabilities();
+            return `${capabilities.getBrowserName()} ${capabilities.getBrowserVersion()}`;
+        },
+        async close() {
+            await driver.quit();
+            await stop();
+        },
+    };
+}
+
+const engines = {
+    chromium: () => puppeteerEngine(launchChromium),
+    firefox: () => puppeteerEngine(launchFirefox),
+    webkit: webkitEngine,
+};
+
+export const engineNames = Object.keys(engines);
+
+export function launchEngine(name) {
+    const launch = engines[name];
+    if (!launch) {
+        throw new Error(`unknown browser engine '${name}': one of ${engineNames.join(', ')}`);
+    }
+    return launch();
+}
