@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "PageArguments.h"
 #include "PageTexts.h"
+#include "ProgramName.h"
 #include "ScratchFiles.h"
 #include "SlideSpeeds.h"
 #include "SlideshowPage.h"
@@ -241,7 +242,7 @@ class PageCommand {
     }
 
     void Warn(const QString& text) const {
-        m_io.printError(QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(),
+        m_io.printError(QStringLiteral("%1: %2").arg(Platform::ProgramName(),
                                                      MessageText(Message::Warning).arg(text)));
     }
 
@@ -261,7 +262,7 @@ void SetPageProgramIdentity() {
 }
 
 int RunPageCommand(const QByteArrayList& arguments, const PageCommandIo& io) {
-    const QString program = QCoreApplication::applicationName();
+    const QString program = Platform::ProgramName();
     const PageArgumentsRead read = ReadPageArguments(arguments);
     if (read.arguments.help) {
         io.printOutput(PageHelpText());

@@ -2,9 +2,9 @@
 
 #include "FileResult.h"
 #include "Messages.h"
+#include "ProgramName.h"
 #include "Strings.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -30,8 +30,7 @@ void ShowMessage(QWidget* owner, const QString& text) {
         hook(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::Ok, owner);
     box.exec();
 }
 
@@ -42,8 +41,8 @@ void ShowMessage(QWidget* owner, StringId stringId) {
 bool AskYesNo(QWidget* owner, const QString& text) {
     if (const QuestionHook& hook = CurrentQuestionHook())
         return hook(text);
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, owner);
+    QMessageBox box(QMessageBox::Question, ProgramName(), text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

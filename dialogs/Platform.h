@@ -15,12 +15,13 @@ struct FileResult;
 // reads like its handlers and tests can stand in for the user.
 namespace Platform {
 
-// A warning box with one OK button, captioned with the application's name.
+// A warning box with one OK button, captioned with the name the program was
+// started as.
 void ShowMessage(QWidget* owner, const QString& text);
 // The same for a string-table message.
 void ShowMessage(QWidget* owner, StringId stringId);
 
-// A question with Yes and No buttons, captioned with the application's name;
+// A question with Yes and No buttons, captioned the same way;
 // Escape answers No. True for Yes.
 [[nodiscard]] bool AskYesNo(QWidget* owner, const QString& text);
 
