@@ -43,10 +43,11 @@ void TemplateDialog::setVisible(bool visible) {
 }
 
 bool TemplateDialog::event(QEvent* event) {
-    // The window manager tells the frame once it has framed the window: centre
-    // again with it, once.
+    // A window manager has framed the window by the time it is first painted
+    // or activated: centre it again with its real frame, once.
     const bool result = QDialog::event(event);
-    if (m_centredFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+    if (m_centredFrame &&
+        (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
         windowHandle() && windowHandle()->frameMargins() != *m_centredFrame)
         Centre();
     return result;
@@ -73,7 +74,9 @@ void TemplateDialog::Centre() {
     framed.moveBottom(qMin(framed.bottom(), available.bottom()));
     framed.moveLeft(qMax(framed.left(), available.left()));
     framed.moveTop(qMax(framed.top(), available.top()));
-    move(framed.topLeft()); // a window's position is its frame's
+    // The window's own position, which every window manager takes as given:
+    // Qt's frame positions depend on the gravity the window was mapped with.
+    setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
     // The first placement waits for the real frame; the second is the last.
     m_centredFrame = frameKnown ? std::nullopt : std::optional<QMargins>(frame);
 }
