@@ -3,11 +3,13 @@
 #include "FileResult.h"
 #include "Messages.h"
 #include "ProgramName.h"
+#include "SaveAsDialog.h"
 #include "Strings.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace Platform {
 
@@ -54,16 +56,33 @@ void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult
 }
 
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options) {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(options.nameFilters);
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    dialog.selectFile(options.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    QStringList nameFilters = options.nameFilters;
+    QString initialName = options.initialName;
+    QString listedBy;
+    for (;;) {
+        SaveAsDialog dialog(owner, nameFilters, options.defaultSuffix, initialName);
+        if (!listedBy.isEmpty())
+            dialog.selectNameFilter(listedBy);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QFileInfo chosen(dialog.selectedFiles().constFirst());
+        const QString pattern = chosen.fileName();
+        if (!SaveAsDialog::IsPattern(pattern))
+            return chosen.filePath();
+        // A desktop's dialog took the pattern for a name: ask again in that
+        // folder, listed by the pattern (by its own filter entry, if any).
+        const auto same =
+            std::find_if(nameFilters.cbegin(), nameFilters.cend(), [&](const QString& filter) {
+                return SaveAsDialog::FilterPatterns(filter) == QStringList{pattern};
+            });
+        if (same != nameFilters.cend()) {
+            listedBy = *same;
+        } else {
+            listedBy = pattern;
+            nameFilters.prepend(pattern);
+        }
+        initialName = chosen.filePath();
+    }
 }
 
 QStringList AskImageFilePaths(QWidget* owner) {

@@ -35,7 +35,8 @@ struct SaveAsOptions {
     QString initialName;
 };
 // A Save As dialog that asks nothing before an existing file; the chosen full
-// path, or nothing when the user cancels.
+// path, or nothing when the user cancels. A name with a wildcard (the initial
+// "*.htm" too) lists the files it matches and is never returned.
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options);
 
 // An Open dialog for image files, several at once; the chosen full paths in

@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
@@ -28,6 +29,15 @@ class SavePageTest : public QObject {
     static void Finish(CSavePage& page, const QString& path) {
         page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(path);
         page.ControlAs<QPushButton>(CSavePage::IDC_FINISH)->click();
+    }
+    // The names the dialog lists in its folder, sorted.
+    static QStringList Listed(const QFileDialog* dialog) {
+        const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        names.sort();
+        return names;
     }
     static QByteArray AutomaticPage() {
         return BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "2000",
@@ -182,6 +192,50 @@ class SavePageTest : public QObject {
         // The dialog drops the blank that starts the second entry.
         QCOMPARE(filters, (QStringList{"HTML Files (*.htm)", "HTML files (*.html)"}));
         QCOMPARE(suffix, QStringLiteral("htm"));
+        QCOMPARE(path->text(), scratch.FilePath("show.htm"));
+    }
+
+    // A name with a wildcard, the preset "*.htm" included, lists the files it
+    // matches and leaves the dialog open; a real name typed then is returned.
+    void browseListsByAPatternAndReturnsOnlyAName_data() {
+        QTest::addColumn<QString>("typed"); // empty: Enter on the preset
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("preset") << QString() << QStringList{"old.htm", "photo-2.htm"};
+        QTest::newRow("*.html") << "*.html" << QStringList{"photo-1.html"};
+        QTest::newRow("photo*") << "photo*" << QStringList{"photo-1.html", "photo-2.htm"};
+        QTest::newRow("question mark") << "old.???" << QStringList{"old.htm", "old.txt"};
+    }
+    void browseListsByAPatternAndReturnsOnlyAName() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        ScratchDirectory scratch;
+        for (const char* name : {"old.htm", "old.txt", "photo-1.html", "photo-2.htm"})
+            scratch.Write(name, "");
+        CSavePage page;
+        page.show();
+        auto* path = page.ControlAs<QLineEdit>(CSavePage::IDC_PATH);
+
+        QString preset;
+        QString pathAfterPattern;
+        ModalDriver::OnNext<QFileDialog>(
+            [&](QFileDialog* dialog) {
+                dialog->setDirectory(scratch.Path());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                preset = name->text();
+                if (!typed.isEmpty())
+                    name->setText(typed);
+                QTest::keyClick(name, Qt::Key_Return);
+                QVERIFY(dialog->isVisible());
+                QTRY_COMPARE(Listed(dialog), listed);
+                pathAfterPattern = path->text();
+                name->setText(QStringLiteral("show"));
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            &page);
+        page.ControlAs<QPushButton>(CSavePage::IDC_BROWSE)->click();
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QCOMPARE(preset, QStringLiteral("*.htm"));
+        QCOMPARE(pathAfterPattern, QString());
         QCOMPARE(path->text(), scratch.FilePath("show.htm"));
     }
 
