@@ -6,10 +6,13 @@
 #include "SaveAsDialog.h"
 #include "Strings.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <algorithm>
+#include <climits>
 
 namespace Platform {
 
@@ -40,13 +43,49 @@ void ShowMessage(QWidget* owner, StringId stringId) {
     ShowMessage(owner, LoadString(stringId));
 }
 
-bool AskYesNo(QWidget* owner, const QString& text) {
+namespace {
+
+QString ListText(const ListQuestion& question, const QStringList& items, int named) {
+    QStringList lines = items.mid(0, named);
+    const int unnamed = int(items.size()) - named + question.unnamed;
+    if (unnamed > 0)
+        lines.append(question.countUnnamed(unnamed));
+    return question.text.arg(lines.join(u'\n'));
+}
+
+bool AskYesNo(QWidget* owner, const QString& text, const QString& details) {
     if (const QuestionHook& hook = CurrentQuestionHook())
         return hook(text);
     QMessageBox box(QMessageBox::Question, ProgramName(), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setEscapeButton(QMessageBox::No);
+    box.setDetailedText(details);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool AskYesNo(QWidget* owner, const QString& text) {
+    return AskYesNo(owner, text, QString());
+}
+
+bool AskYesNo(QWidget* owner, const ListQuestion& question) {
+    // A message box wraps its text at about half the screen's width (at most
+    // 500 px, less its icon and margins), and its title, margins, buttons and
+    // opened details take some room of their own: what is left is the text's.
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    constexpr int kIconAndMargins = 80;
+    constexpr int kTitleButtonsAndDetails = 300;
+    const QRect wrapped(0, 0, qMin(area.width() / 2, 500) - kIconAndMargins, INT_MAX);
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    int named = int(question.named.size());
+    QString text = ListText(question, question.named, named);
+    while (named > 0 && metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() >
+                            area.height() - kTitleButtonsAndDetails)
+        text = ListText(question, question.named, --named);
+    const QString whole = ListText(question, question.whole, int(question.whole.size()));
+    return AskYesNo(owner, text, whole == text ? QString() : whole);
 }
 
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure) {

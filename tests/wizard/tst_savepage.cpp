@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
@@ -293,6 +294,67 @@ class SavePageTest : public QObject {
         QVERIFY(question.contains("\"missing-9.gif\""));
         QVERIFY(!question.contains("\"missing-10.gif\""));
         QVERIFY(question.contains(MessageText(Message::MoreImagesLeadNowhere).arg(3)));
+    }
+
+    // However long and many the addresses, the question stays within the
+    // screen: it names each address by its start and file name, and its
+    // details hold the addresses whole.
+    void theQuestionStaysOnTheScreenWithLongAddresses_data() {
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("length");
+        QTest::newRow("two of 100,000 characters") << 2 << 100'000;
+        QTest::newRow("twelve of 2,000 characters") << 12 << 2'000;
+    }
+    void theQuestionStaysOnTheScreenWithLongAddresses() {
+        QFETCH(int, images);
+        QFETCH(int, length);
+        m_writeAnyway.reset(); // the real question
+        ScratchDirectory scratch;
+        QStringList texts;
+        QByteArray list;
+        for (int image = 0; image < images; ++image) {
+            texts.append(QStringLiteral("folder-%1-%2/holiday-%1.gif")
+                             .arg(image)
+                             .arg(QString(length, u'x')));
+            list += texts.constLast().toUtf8() + "\r\n";
+        }
+        scratch.Write("listitems", list);
+        CSavePage page;
+        page.show();
+
+        QRect area;
+        QRect closed;
+        QRect opened;
+        QString text;
+        QString details;
+        ModalDriver::OnNext<QMessageBox>(
+            [&](QMessageBox* question) {
+                area = question->screen()->availableGeometry();
+                closed = question->frameGeometry();
+                text = question->text();
+                details = question->detailedText();
+                for (QAbstractButton* button : question->buttons()) {
+                    if (question->buttonRole(button) == QMessageBox::ActionRole)
+                        button->click(); // shows the details
+                }
+                opened = question->frameGeometry();
+                question->button(QMessageBox::No)->click();
+            },
+            &page);
+        Finish(page, QStringLiteral("slides.htm"));
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QVERIFY2(area.contains(closed),
+                 qPrintable(QStringLiteral("%1 x %2 px").arg(closed.width()).arg(closed.height())));
+        QVERIFY2(area.contains(opened), qPrintable(QStringLiteral("%1 x %2 px with details")
+                                                       .arg(opened.width())
+                                                       .arg(opened.height())));
+        QVERIFY(text.startsWith(MessageText(Message::ImagesLeadNowhere).section(u'%', 0, 0)));
+        QVERIFY2(text.contains(QStringLiteral("\"folder-0-xxx")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("/holiday-0.gif\"")), qPrintable(text));
+        QVERIFY(!text.contains(texts.constFirst()));
+        for (const QString& image : texts.mid(0, 10)) // the ten a question names at most
+            QVERIFY(details.contains(u'"' + image + u'"'));
+        QVERIFY(!scratch.Exists("slides.htm"));
     }
 
     void imagesThatAllLeadToFilesAskNothing() {
