@@ -67,9 +67,10 @@ void TemplateDialog::Centre() {
     const QRect area = PlacementArea();
     QRect framed(QPoint(), size().grownBy(frame));
     framed.moveCenter(area.center());
-    // Whatever the owner, the window stays on the screen's available area,
+    // Whatever the owner, the window stays on its screen's available area,
     // its top left corner first.
-    const QRect available = (screen() ? screen()->availableGeometry() : area);
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    const QRect available = screen ? screen->availableGeometry() : area;
     framed.moveRight(qMin(framed.right(), available.right()));
     framed.moveBottom(qMin(framed.bottom(), available.bottom()));
     framed.moveLeft(qMax(framed.left(), available.left()));
