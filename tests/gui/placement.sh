@@ -68,9 +68,13 @@ check_placement() {
 
 WHERE="no window manager"
 check_placement
+command -v openbox >/dev/null || fail "openbox is missing: run scripts/install-deps test"
 openbox --config-file /dev/null >"$WORK/wm.log" 2>&1 &
 WM_PID=$!
-until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do sleep 0.1; done
+until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/wm.log")"
+    sleep 0.1
+done
 WHERE="under openbox"
 check_placement
 kill "$WM_PID"
