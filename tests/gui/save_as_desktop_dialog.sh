@@ -4,6 +4,9 @@
 # "*.htm", the program opens it again listed by that pattern, and only a real
 # name fills the path. Usage: save_as_desktop_dialog.sh KINETARA
 source "$(dirname "$0")/lib.sh"
+# Without the theme Qt would quietly show its own dialog.
+dpkg -s qt6-gtk-platformtheme >/dev/null 2>&1 ||
+    fail "Qt's GTK platform theme is missing: run scripts/install-deps test"
 export QT_QPA_PLATFORMTHEME=gtk3 GSETTINGS_BACKEND=memory
 
 # GTK's dialog is the program's one window without a title.
