@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ProgramName.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -7,14 +9,13 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-QString ProgramName() {
-    return QCoreApplication::applicationName();
-}
+using Platform::ProgramName;
 
 } // namespace
 
 void SetApplicationIdentity() {
-    // The name is also the caption of every message box: the executable's name.
+    // Settings, icon and desktop entry follow this name whatever the
+    // executable is called; messages name the program as it was started.
     QCoreApplication::setApplicationName(QStringLiteral("kinetara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KINETARA_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("kinetara.io"));

@@ -1,6 +1,7 @@
 #include "CWizardApp.h"
 #include "CommandLine.h"
 #include "Images.h"
+#include "ProgramName.h"
 #include "Shell.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ void Print(std::FILE* stream, const QString& text) {
 
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
+    Platform::SetProgramName(argv[0]);
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

@@ -5,6 +5,7 @@
 #include "ImageAddress.h"
 #include "Messages.h"
 #include "PageArguments.h"
+#include "ProgramName.h"
 #include "RefusalText.h"
 #include "ScratchFiles.h"
 #include "SlideSpeeds.h"
@@ -220,7 +221,7 @@ class PageCommand {
     }
 
     void Warn(const QString& text) const {
-        m_io.printError(QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(),
+        m_io.printError(QStringLiteral("%1: %2").arg(Platform::ProgramName(),
                                                      MessageText(Message::Warning).arg(text)));
     }
 
@@ -239,7 +240,7 @@ void SetPageProgramIdentity() {
 }
 
 int RunPageCommand(const QByteArrayList& arguments, const PageCommandIo& io) {
-    const QString program = QCoreApplication::applicationName();
+    const QString program = Platform::ProgramName();
     const PageArgumentsRead read = ReadPageArguments(arguments);
     if (read.arguments.help) {
         io.printOutput(PageHelpText());

@@ -1,11 +1,13 @@
 #include "PageCommand.h"
 #include "PageOpener.h"
+#include "ProgramName.h"
 
 #include <QFile>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     SetPageProgramIdentity();
+    Platform::SetProgramName(argv[0]);
     QByteArrayList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(argv[index]);

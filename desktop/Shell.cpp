@@ -1,6 +1,7 @@
 #include "Shell.h"
 
-#include <QCoreApplication>
+#include "ProgramName.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -20,7 +21,7 @@ QString MissingDisplayReason(const QProcessEnvironment& environment) {
         return {};
     return QStringLiteral("%1: cannot open a window: no display found (DISPLAY and "
                           "WAYLAND_DISPLAY are unset)")
-        .arg(QCoreApplication::applicationName());
+        .arg(ProgramName());
 }
 
 } // namespace Platform

@@ -2,12 +2,17 @@
 
 #include "FileResult.h"
 #include "Messages.h"
+#include "ProgramName.h"
+#include "SaveAsDialog.h"
 #include "Strings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <climits>
 
 namespace Platform {
 
@@ -30,8 +35,7 @@ void ShowMessage(QWidget* owner, const QString& text) {
         hook(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::Ok, owner);
     box.exec();
 }
 
@@ -39,13 +43,49 @@ void ShowMessage(QWidget* owner, StringId stringId) {
     ShowMessage(owner, LoadString(stringId));
 }
 
-bool AskYesNo(QWidget* owner, const QString& text) {
+namespace {
+
+QString ListText(const ListQuestion& question, const QStringList& items, int named) {
+    QStringList lines = items.mid(0, named);
+    const int unnamed = int(items.size()) - named + question.unnamed;
+    if (unnamed > 0)
+        lines.append(question.countUnnamed(unnamed));
+    return question.text.arg(lines.join(u'\n'));
+}
+
+bool AskYesNo(QWidget* owner, const QString& text, const QString& details) {
     if (const QuestionHook& hook = CurrentQuestionHook())
         return hook(text);
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, owner);
+    QMessageBox box(QMessageBox::Question, ProgramName(), text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
     box.setEscapeButton(QMessageBox::No);
+    box.setDetailedText(details);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool AskYesNo(QWidget* owner, const QString& text) {
+    return AskYesNo(owner, text, QString());
+}
+
+bool AskYesNo(QWidget* owner, const ListQuestion& question) {
+    // A message box wraps its text at about half the screen's width (at most
+    // 500 px, less its icon and margins), and its title, margins, buttons and
+    // opened details take some room of their own: what is left is the text's.
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    constexpr int kIconAndMargins = 80;
+    constexpr int kTitleButtonsAndDetails = 300;
+    const QRect wrapped(0, 0, qMin(area.width() / 2, 500) - kIconAndMargins, INT_MAX);
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    int named = int(question.named.size());
+    QString text = ListText(question, question.named, named);
+    while (named > 0 && metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() >
+                            area.height() - kTitleButtonsAndDetails)
+        text = ListText(question, question.named, --named);
+    const QString whole = ListText(question, question.whole, int(question.whole.size()));
+    return AskYesNo(owner, text, whole == text ? QString() : whole);
 }
 
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure) {
@@ -55,16 +95,33 @@ void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult
 }
 
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options) {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(options.nameFilters);
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    dialog.selectFile(options.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    QStringList nameFilters = options.nameFilters;
+    QString initialName = options.initialName;
+    QString listedBy;
+    for (;;) {
+        SaveAsDialog dialog(owner, nameFilters, options.defaultSuffix, initialName);
+        if (!listedBy.isEmpty())
+            dialog.selectNameFilter(listedBy);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QFileInfo chosen(dialog.selectedFiles().constFirst());
+        const QString pattern = chosen.fileName();
+        if (!SaveAsDialog::IsPattern(pattern))
+            return chosen.filePath();
+        // A desktop's dialog took the pattern for a name: ask again in that
+        // folder, listed by the pattern (by its own filter entry, if any).
+        const auto same =
+            std::find_if(nameFilters.cbegin(), nameFilters.cend(), [&](const QString& filter) {
+                return SaveAsDialog::FilterPatterns(filter) == QStringList{pattern};
+            });
+        if (same != nameFilters.cend()) {
+            listedBy = *same;
+        } else {
+            listedBy = pattern;
+            nameFilters.prepend(pattern);
+        }
+        initialName = chosen.filePath();
+    }
 }
 
 QStringList AskImageFilePaths(QWidget* owner) {

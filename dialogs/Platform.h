@@ -15,14 +15,27 @@ struct FileResult;
 // reads like its handlers and tests can stand in for the user.
 namespace Platform {
 
-// A warning box with one OK button, captioned with the application's name.
+// A warning box with one OK button, captioned with the name the program was
+// started as.
 void ShowMessage(QWidget* owner, const QString& text);
 // The same for a string-table message.
 void ShowMessage(QWidget* owner, StringId stringId);
 
-// A question with Yes and No buttons, captioned with the application's name;
+// A question with Yes and No buttons, captioned the same way;
 // Escape answers No. True for Yes.
 [[nodiscard]] bool AskYesNo(QWidget* owner, const QString& text);
+
+// A question that names items one a line. As many of them as leave the box
+// within the screen's available area are named, the rest counted; the box's
+// details hold the whole texts of the items named.
+struct ListQuestion {
+    QString text;      // %1: the items named, one a line
+    QStringList named; // each item as the box names it (shortened, say)
+    QStringList whole; // each item's whole text, in the same order
+    int unnamed = 0;   // how many more items there are
+    std::function<QString(int count)> countUnnamed; // the line that counts them
+};
+[[nodiscard]] bool AskYesNo(QWidget* owner, const ListQuestion& question);
 
 // A failed file operation: what could not be done, then the file's full path
 // and the system's reason.
@@ -34,7 +47,8 @@ struct SaveAsOptions {
     QString initialName;
 };
 // A Save As dialog that asks nothing before an existing file; the chosen full
-// path, or nothing when the user cancels.
+// path, or nothing when the user cancels. A name with a wildcard (the initial
+// "*.htm" too) lists the files it matches and is never returned.
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options);
 
 // An Open dialog for image files, several at once; the chosen full paths in

@@ -22,8 +22,11 @@ void ReportRowDelegate::initStyleOption(QStyleOptionViewItem* option,
 bool ReportRowDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_view)
         return QStyledItemDelegate::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        m_view.viewport()->update();
+    // A view being destroyed is a view no more (it loses the focus on its way
+    // out), and its viewport may be gone.
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (view && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        view->viewport()->update();
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QMargins>
+#include <optional>
 
 class QAbstractButton;
 
@@ -22,15 +24,34 @@ class TemplateDialog : public QDialog {
     // (0: Enter keeps its usual meaning). Returns nullptr when there is none.
     QAbstractButton* EnterButton() const;
 
+    // Ends the dialog and the menus it has open, so that none of their
+    // commands runs for a dialog that is gone (a close request from the
+    // window manager arrives while a menu is open).
+    void done(int result) override;
+
+    // Opens centred, its frame included, over its owner (the parent, else
+    // the window it was opened from), or on the screen's available area;
+    // unless it was moved before.
+    void setVisible(bool visible) override;
+
   protected:
+    // A page of its own opens centred on the screen, whatever window is active.
+    void CentreOnScreen() { m_centreOnScreen = true; }
+    bool event(QEvent* event) override;
     void SetEnterButton(int id) { m_enterButtonId = id; }
     // Calls handler when the button with this id is clicked.
     template <typename Handler> void OnClicked(int id, Handler handler);
 
   private:
     void ConnectClicked(int id, std::function<void()> handler);
+    QRect PlacementArea() const;
+    void Centre();
 
     int m_enterButtonId = 0;
+    bool m_centreOnScreen = false;
+    // The frame the window was centred with, while the window manager may
+    // still tell its real size.
+    std::optional<QMargins> m_centredFrame;
     QHash<int, QWidget*> m_controls;
 };
 

@@ -2,6 +2,7 @@
 
 WizardPage::WizardPage(int templateId, int forwardButtonId) : TemplateDialog(templateId) {
     SetEnterButton(forwardButtonId);
+    CentreOnScreen();
 }
 
 void WizardPage::RunNextPage(QDialog& next) {

@@ -39,8 +39,8 @@ QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr)
 
 CImagePage::CImagePage()
     : WizardPage(IDD, IDC_NEXT), m_listImages(ControlAs<QTreeWidget>(IDC_LIST)),
-      m_editImage(ControlAs<QLineEdit>(IDC_IMAGE)), m_hAppIcon(ImageResourcePath(IDI_MAINFRAME)),
-      m_windowMenu(new WindowMenu(this)) {
+      m_listDropArea(m_listImages->viewport()), m_editImage(ControlAs<QLineEdit>(IDC_IMAGE)),
+      m_hAppIcon(ImageResourcePath(IDI_MAINFRAME)), m_windowMenu(new WindowMenu(this)) {
     connect(m_windowMenu, &WindowMenu::CommandChosen, this,
             [this](unsigned id) { OnSysCommand(id); });
     OnClicked(IDC_ADD, [this] { OnAdd(); });
@@ -59,8 +59,8 @@ void CImagePage::OnInitDialog() {
     m_listImages->setColumnWidth(ColumnImage, 100);
     m_editImage->setAccessibleName(MessageText(Message::ImageBoxName));
     m_listImages->setAccessibleName(MessageText(Message::ImageListName));
-    m_listImages->viewport()->setAcceptDrops(true);
-    m_listImages->viewport()->installEventFilter(this);
+    m_listDropArea->setAcceptDrops(true);
+    m_listDropArea->installEventFilter(this);
     m_listImages->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listImages, &QWidget::customContextMenuRequested, this, &CImagePage::ShowListMenu);
 }
@@ -84,7 +84,7 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
 }
 
 bool CImagePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_listImages->viewport())
+    if (watched != m_listDropArea)
         return WizardPage::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:

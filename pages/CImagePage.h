@@ -48,6 +48,8 @@ class CImagePage : public WizardPage, public ImagePageIds {
     void SwapImageTexts(int row, int otherRow);
 
     QTreeWidget* m_listImages;
+    // The list's viewport, kept: a list being destroyed cannot be asked for it.
+    QWidget* m_listDropArea;
     QLineEdit* m_editImage;
     QIcon m_hAppIcon;
     WindowMenu* m_windowMenu;

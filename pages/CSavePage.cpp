@@ -54,13 +54,16 @@ bool CSavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QStr
     const QList<MissingImage> missing = FindMissingImages(images, path);
     if (missing.isEmpty())
         return true;
-    QStringList lines;
-    for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost))
-        lines.append(DescribeMissingImage(image));
-    if (missing.size() > kImagesNamedAtMost)
-        lines.append(
-            MessageText(Message::MoreImagesLeadNowhere).arg(missing.size() - kImagesNamedAtMost));
-    return Platform::AskYesNo(this, MessageText(Message::ImagesLeadNowhere).arg(lines.join(u'\n')));
+    Platform::ListQuestion question{MessageText(Message::ImagesLeadNowhere), {}, {}, 0, {}};
+    for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost)) {
+        question.named.append(DescribeMissingImage(image, kAddressesShownAtMost));
+        question.whole.append(DescribeMissingImage(image));
+    }
+    question.unnamed = int(missing.size()) - int(question.named.size());
+    question.countUnnamed = [](int count) {
+        return MessageText(Message::MoreImagesLeadNowhere).arg(count);
+    };
+    return Platform::AskYesNo(this, question);
 }
 
 void CSavePage::OnBrowse() {

@@ -25,6 +25,8 @@ class CSavePage : public WizardPage, public SavePageIds {
   private:
     // The question asked when images lead to no file names this many of them.
     static constexpr int kImagesNamedAtMost = 10;
+    // Longer addresses are shortened in the question, whole in its details.
+    static constexpr int kAddressesShownAtMost = 60;
     // Whether to go on: true when every image leads to a file, or when the
     // user wants the page all the same.
     bool ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path);

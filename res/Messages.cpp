@@ -112,11 +112,37 @@ QString MessageText(Message message) {
     return QCoreApplication::translate("Kinetara", SourceText(message));
 }
 
-QString DescribeMissingImage(const MissingImage& image) {
-    const QString text = QString::fromUtf8(image.imageText);
+namespace {
+
+// The start and the file name, which say most about an address, with an
+// ellipsis in place of the folders between; the end of a very long file name.
+QString ShortenInTheMiddle(const QString& address, int atMost) {
+    if (atMost < 0 || address.size() <= atMost)
+        return address;
+    const qsizetype nameStart = qMax(address.lastIndexOf(u'/'), qsizetype(0)); // with its slash
+    const qsizetype room = atMost - 1; // the ellipsis takes one
+    const qsizetype end = qMin(address.size() - nameStart, room * 2 / 3);
+    QString start = address.left(room - end);
+    QString finish = address.right(end);
+    // Never half a character made of two.
+    if (start.back().isHighSurrogate())
+        start.chop(1);
+    if (finish.front().isLowSurrogate())
+        finish.remove(0, 1);
+    return start + QChar(0x2026) + finish;
+}
+
+} // namespace
+
+QString DescribeMissingImage(const MissingImage& image, int addressesAtMost) {
+    const auto shortened = [addressesAtMost](const QString& address) {
+        return ShortenInTheMiddle(address, addressesAtMost);
+    };
+    const QString text = shortened(QString::fromUtf8(image.imageText));
     if (image.path.isEmpty())
         return MessageText(Message::ImageOnNoLocalFile).arg(text);
     if (image.otherCasePath.isEmpty())
-        return MessageText(Message::ImageHasNoFile).arg(text, image.path);
-    return MessageText(Message::ImageInOtherCase).arg(text, image.path, image.otherCasePath);
+        return MessageText(Message::ImageHasNoFile).arg(text, shortened(image.path));
+    return MessageText(Message::ImageInOtherCase)
+        .arg(text, shortened(image.path), shortened(image.otherCasePath));
 }

@@ -56,5 +56,7 @@ enum class Message {
 QString MessageText(Message message);
 
 struct MissingImage;
-// One line saying where a browser looks for an image and finds nothing.
-QString DescribeMissingImage(const MissingImage& image);
+// One line saying where a browser looks for an image and finds nothing; with
+// addressesAtMost, each address longer than that is shortened in the middle,
+// keeping its start and its file name.
+QString DescribeMissingImage(const MissingImage& image, int addressesAtMost = -1);

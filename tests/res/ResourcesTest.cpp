@@ -1,7 +1,9 @@
 #include "BorderPageIds.h"
 #include "DialogTemplate.h"
 #include "DialogTemplateList.h"
+#include "ImageAddress.h"
 #include "Images.h"
+#include "Messages.h"
 #include "Strings.h"
 
 #include <QImage>
@@ -128,6 +130,37 @@ TEST(Strings, MessagesLoadCharacterForCharacter) {
     };
     for (const auto& message : messages) {
         EXPECT_EQ(LoadString(message.id), QString::fromUtf8(message.text)) << message.id;
+    }
+}
+
+// An address shortened for a question keeps its start and its file name (the
+// end of a long one), and never splits a character made of two.
+TEST(Messages, MissingImagesShortenLongAddressesInTheMiddle) {
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QString::fromUtf8("\xF0\x9F\x93\xB7"); // one character, two units
+    struct Case {
+        const char* what;
+        QString address;
+        QString named;
+    };
+    const Case cases[] = {
+        {"short enough", "a/b.gif", "a/b.gif"},
+        {"long folders", "start-" + QString(100, u'x') + "/photo.gif",
+         "start-xxx" + ellipsis + "/photo.gif"},
+        {"long file name", "dir/" + QString(50, u'n') + "-end.gif",
+         "dir/nnn" + ellipsis + "nnnn-end.gif"},
+        {"a pair at the start's end", QString(12, u's') + pair + QString(30, u'x') + "/p.gif",
+         QString(12, u's') + ellipsis + "/p.gif"},
+        {"a pair at the end's start", QString(30, u's') + "/x" + pair + "1234567.gif",
+         QString(7, u's') + ellipsis + "1234567.gif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MissingImage image{c.address.toUtf8(), {}, {}};
+        EXPECT_EQ(DescribeMissingImage(image, 20),
+                  MessageText(Message::ImageOnNoLocalFile).arg(c.named));
+        EXPECT_EQ(DescribeMissingImage(image),
+                  MessageText(Message::ImageOnNoLocalFile).arg(c.address));
     }
 }
 

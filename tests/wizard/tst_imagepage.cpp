@@ -15,11 +15,13 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <cerrno>
@@ -459,6 +461,54 @@ class ImagePageTest : public QObject {
         QVERIFY(OpensAboutBox([&] { about->trigger(); }));
         QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{"kept.gif"});
         QCOMPARE(page.path->text(), QStringLiteral("typed"));
+    }
+
+    // The window manager's close request while the list's menu is open ends the
+    // page as its close box does, and the menu with it: the page's run
+    // returns and none of the menu's commands can open a dialog for a page
+    // that is gone.
+    void closeRequestWithTheListMenuOpenEndsPageAndMenu_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty list") << 0;
+        QTest::newRow("two rows") << 2;
+    }
+    void closeRequestWithTheListMenuOpenEndsPageAndMenu() {
+        QFETCH(int, rows);
+        Page page;
+        for (int row = 0; row < rows; ++row)
+            page.Add(QStringLiteral("%1.gif").arg(row));
+        bool menuOpened = false;
+        bool menuOutlivedPage = false;
+        QTimer::singleShot(0, &page.page, [&] {
+            QTimer::singleShot(0, [&] {
+                menuOpened = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+                // The same road as a window manager's close request.
+                page.page.windowHandle()->close();
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    menuOutlivedPage = true;
+                    menu->close(); // or the run below never returns
+                }
+            });
+            emit page.list->customContextMenuRequested(QPoint(5, 5));
+        });
+        QCOMPARE(page.page.exec(), int(QDialog::Rejected));
+        QVERIFY(menuOpened);
+        QVERIFY(!menuOutlivedPage);
+        QVERIFY(page.page.isHidden());
+        QCOMPARE(page.list->topLevelItemCount(), rows);
+    }
+
+    // A list destroyed with the focus in it loses the focus on its way out
+    // (a closed page's list can hold it again once a menu over it closes):
+    // nothing may handle that as an event of a live list. The sanitizers
+    // report a call into a list half destroyed.
+    void aListGoesWithTheFocusInIt() {
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        page.list->setFocus();
+        QTRY_VERIFY(page.list->hasFocus());
+        delete page.list;
     }
 
     void aboutBoxClosesOnEnter() {

@@ -12,6 +12,8 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
@@ -30,6 +32,15 @@ class SavePageTest : public QObject {
         page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(path);
         Press(&page, CSavePage::IDC_FINISH);
     }
+    // The names the dialog lists in its folder, sorted.
+    static QStringList Listed(const QFileDialog* dialog) {
+        const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        names.sort();
+        return names;
+    }
     static QByteArray AutomaticPage() {
         return BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "2000",
                                   LoadPageText(IDS_HTML_STYLE_DEFAULT));
@@ -41,7 +52,8 @@ class SavePageTest : public QObject {
     void init() { m_writeAnyway.emplace(true); }
     void cleanup() {
         // Messages the test did not take itself are unexpected.
-        QCOMPARE(m_writeAnyway->Messages(), QStringList());
+        if (m_writeAnyway)
+            QCOMPARE(m_writeAnyway->Messages(), QStringList());
         m_writeAnyway.reset();
     }
 
@@ -190,6 +202,50 @@ class SavePageTest : public QObject {
         QCOMPARE(path->text(), scratch.FilePath("show.htm"));
     }
 
+    // A name with a wildcard, the preset "*.htm" included, lists the files it
+    // matches and leaves the dialog open; a real name typed then is returned.
+    void browseListsByAPatternAndReturnsOnlyAName_data() {
+        QTest::addColumn<QString>("typed"); // empty: Enter on the preset
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("preset") << QString() << QStringList{"old.htm", "photo-2.htm"};
+        QTest::newRow("*.html") << "*.html" << QStringList{"photo-1.html"};
+        QTest::newRow("photo*") << "photo*" << QStringList{"photo-1.html", "photo-2.htm"};
+        QTest::newRow("question mark") << "old.???" << QStringList{"old.htm", "old.txt"};
+    }
+    void browseListsByAPatternAndReturnsOnlyAName() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        ScratchDirectory scratch;
+        for (const char* name : {"old.htm", "old.txt", "photo-1.html", "photo-2.htm"})
+            scratch.Write(name, "");
+        CSavePage page;
+        page.show();
+        auto* path = page.ControlAs<QLineEdit>(CSavePage::IDC_PATH);
+
+        QString preset;
+        QString pathAfterPattern;
+        ModalDriver::OnNext<QFileDialog>(
+            [&](QFileDialog* dialog) {
+                dialog->setDirectory(scratch.Path());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                preset = name->text();
+                if (!typed.isEmpty())
+                    name->setText(typed);
+                QTest::keyClick(name, Qt::Key_Return);
+                QVERIFY(dialog->isVisible());
+                QTRY_COMPARE(Listed(dialog), listed);
+                pathAfterPattern = path->text();
+                name->setText(QStringLiteral("show"));
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            &page);
+        page.ControlAs<QPushButton>(CSavePage::IDC_BROWSE)->click();
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QCOMPARE(preset, QStringLiteral("*.htm"));
+        QCOMPARE(pathAfterPattern, QString());
+        QCOMPARE(path->text(), scratch.FilePath("show.htm"));
+    }
+
     void imagesLeadingNowhereAskFirst_data() {
         QTest::addColumn<bool>("writeAnyway");
         QTest::newRow("yes") << true;
@@ -268,6 +324,67 @@ class SavePageTest : public QObject {
         QCOMPARE(scratch.Read("slides.htm"), AutomaticPage());
         QCOMPARE(scratch.Read("listitems"), newList);
         QCOMPARE(page.result(), int(QDialog::Accepted));
+    }
+
+    // However long and many the addresses, the question stays within the
+    // screen: it names each address by its start and file name, and its
+    // details hold the addresses whole.
+    void theQuestionStaysOnTheScreenWithLongAddresses_data() {
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("length");
+        QTest::newRow("two of 100,000 characters") << 2 << 100'000;
+        QTest::newRow("twelve of 2,000 characters") << 12 << 2'000;
+    }
+    void theQuestionStaysOnTheScreenWithLongAddresses() {
+        QFETCH(int, images);
+        QFETCH(int, length);
+        m_writeAnyway.reset(); // the real question
+        ScratchDirectory scratch;
+        QStringList texts;
+        QByteArray list;
+        for (int image = 0; image < images; ++image) {
+            texts.append(QStringLiteral("folder-%1-%2/holiday-%1.gif")
+                             .arg(image)
+                             .arg(QString(length, u'x')));
+            list += texts.constLast().toUtf8() + "\r\n";
+        }
+        scratch.Write("listitems", list);
+        CSavePage page;
+        page.show();
+
+        QRect area;
+        QRect closed;
+        QRect opened;
+        QString text;
+        QString details;
+        ModalDriver::OnNext<QMessageBox>(
+            [&](QMessageBox* question) {
+                area = question->screen()->availableGeometry();
+                closed = question->frameGeometry();
+                text = question->text();
+                details = question->detailedText();
+                for (QAbstractButton* button : question->buttons()) {
+                    if (question->buttonRole(button) == QMessageBox::ActionRole)
+                        button->click(); // shows the details
+                }
+                opened = question->frameGeometry();
+                question->button(QMessageBox::No)->click();
+            },
+            &page);
+        Finish(page, QStringLiteral("slides.htm"));
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QVERIFY2(area.contains(closed),
+                 qPrintable(QStringLiteral("%1 x %2 px").arg(closed.width()).arg(closed.height())));
+        QVERIFY2(area.contains(opened), qPrintable(QStringLiteral("%1 x %2 px with details")
+                                                       .arg(opened.width())
+                                                       .arg(opened.height())));
+        QVERIFY(text.startsWith(MessageText(Message::ImagesLeadNowhere).section(u'%', 0, 0)));
+        QVERIFY2(text.contains(QStringLiteral("\"folder-0-xxx")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("/holiday-0.gif\"")), qPrintable(text));
+        QVERIFY(!text.contains(texts.constFirst()));
+        for (const QString& image : texts.mid(0, 10)) // the ten a question names at most
+            QVERIFY(details.contains(u'"' + image + u'"'));
+        QVERIFY(!scratch.Exists("slides.htm"));
     }
 
     void imagesThatAllLeadToFilesAskNothing() {
