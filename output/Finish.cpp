@@ -1,5 +1,6 @@
 #include "Finish.h"
 
+#include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "PageTexts.h"
 #include "ScratchFiles.h"
@@ -16,7 +17,7 @@ SlideshowWritten NotWritten(FileResult failure) {
 } // namespace
 
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir) {
-    QList<const char*> readFiles = {kListItemsFile};
+    QList<const char*> readFiles = {kListItemsFile, kListFilesFile};
     if (custom)
         readFiles.append(kSpeedFile);
     for (const char* name : readFiles) {
@@ -53,13 +54,15 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, bool custom,
     }
 
     const QByteArray style = custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
-    if (FileResult written =
-            WriteWholeFile(outputPath, BuildSlideshowPage(list.images, delay, style));
+    const ImageTexts images = PageImageTexts(list.images, list.fileRows, outputPath);
+    if (FileResult written = WriteWholeFile(outputPath, BuildSlideshowPage(images, delay, style));
         !written)
         return NotWritten(written);
 
     // The page is durable on disk: only now may the list's last copy go.
     FileResult removed = RemoveScratchFile(kListItemsFile, list.identity, scratchDir);
+    if (removed && !(list.filesIdentity == FileIdentity{}))
+        removed = RemoveScratchFile(kListFilesFile, list.filesIdentity, scratchDir);
     if (removed && custom)
         removed = RemoveScratchFile(kSpeedFile, speed.identity, scratchDir);
     return {true, removed};
