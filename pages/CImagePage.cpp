@@ -11,16 +11,22 @@
 #include "Strings.h"
 #include "WindowMenu.h"
 
+#include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTreeWidget>
 #include <QUrl>
 
 namespace {
+
+// Where a row of the Image column keeps the file it came from.
+constexpr int kFileRole = Qt::UserRole;
 
 // The local files among dropped URLs, in their order; the rest go to notFiles.
 QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
@@ -40,7 +46,10 @@ QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr)
 CImagePage::CImagePage()
     : WizardPage(IDD, IDC_NEXT), m_listImages(ControlAs<QTreeWidget>(IDC_LIST)),
       m_editImage(ControlAs<QLineEdit>(IDC_IMAGE)), m_hAppIcon(ImageResourcePath(IDI_MAINFRAME)),
-      m_windowMenu(new WindowMenu(this)) {
+      m_fileIcon(QIcon::fromTheme(QStringLiteral("image-x-generic"),
+                                  style()->standardIcon(QStyle::SP_FileIcon))),
+      m_windowMenu(new WindowMenu(this)),
+      m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)) {
     connect(m_windowMenu, &WindowMenu::CommandChosen, this,
             [this](unsigned id) { OnSysCommand(id); });
     OnClicked(IDC_ADD, [this] { OnAdd(); });
@@ -61,13 +70,36 @@ void CImagePage::OnInitDialog() {
     m_listImages->setAccessibleName(MessageText(Message::ImageListName));
     m_listImages->viewport()->setAcceptDrops(true);
     m_listImages->viewport()->installEventFilter(this);
+    // A file's name matters most, and it is at the end of its path.
+    m_listImages->setTextElideMode(Qt::ElideMiddle);
     m_listImages->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listImages, &QWidget::customContextMenuRequested, this, &CImagePage::ShowListMenu);
+
+    m_addImageFiles->setShortcut(QKeySequence::Open);
+    connect(m_addImageFiles, &QAction::triggered, this, &CImagePage::OnAddImageFiles);
+    addAction(m_addImageFiles);
+
+    // As file managers and mail programs do, the empty list says what it takes.
+    m_emptyListHint = MessageText(Message::EmptyListHint)
+                          .arg(m_addImageFiles->shortcut().toString(QKeySequence::NativeText));
+    // The view repaints only the rows that change; the hint spans the whole list.
+    const auto repaint = [this] { m_listImages->viewport()->update(); };
+    connect(m_listImages->model(), &QAbstractItemModel::rowsInserted, this, repaint);
+    connect(m_listImages->model(), &QAbstractItemModel::rowsRemoved, this, repaint);
+}
+
+void CImagePage::DrawEmptyListHint() {
+    QWidget* viewport = m_listImages->viewport();
+    QPainter painter(viewport);
+    painter.setPen(viewport->palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().averageCharWidth() * 2;
+    painter.drawText(viewport->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_emptyListHint);
 }
 
 void CImagePage::ShowListMenu(const QPoint& at) {
     QMenu menu(this);
-    menu.addAction(MessageText(Message::AddImageFilesCommand), this, &CImagePage::OnAddImageFiles);
+    menu.addAction(m_addImageFiles);
     menu.exec(m_listImages->viewport()->mapToGlobal(at));
 }
 
@@ -76,17 +108,29 @@ void CImagePage::OnAddImageFiles() {
 }
 
 void CImagePage::AddImageFiles(const QStringList& filePaths) {
-    QStringList images;
-    images.reserve(filePaths.size());
-    for (const QString& path : filePaths)
-        images.append(AddressOfFile(path));
-    AppendRows(images);
+    QList<ImageCell> cells;
+    cells.reserve(filePaths.size());
+    for (const QString& path : filePaths) {
+        const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        cells.append({file, file});
+    }
+    AppendRows(cells);
+}
+
+QString CImagePage::FileOfRow(int row) const {
+    return m_listImages->topLevelItem(row)->data(ColumnImage, kFileRole).toString();
 }
 
 bool CImagePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_listImages->viewport())
         return WizardPage::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Paint:
+        // An empty list has no rows to paint: the hint takes their place.
+        if (m_listImages->topLevelItemCount() > 0)
+            return false;
+        DrawEmptyListHint();
+        return true;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
@@ -139,20 +183,36 @@ void CImagePage::OnAdd() {
         Platform::ShowMessage(this, MessageText(Message::ImageHoldsLineBreak));
         return;
     }
-    AppendRows({image});
+    AppendRows({{image, {}}});
 }
 
-void CImagePage::AppendRows(const QStringList& images) {
+void CImagePage::AppendRows(const QList<ImageCell>& cells) {
     // One insertion for all rows: the view lays itself out once.
     const int count = m_listImages->topLevelItemCount();
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(images.size());
-    for (const QString& image : images) {
-        auto* row = new QTreeWidgetItem({QString::number(count + rows.size()), image});
+    rows.reserve(cells.size());
+    for (const ImageCell& cell : cells) {
+        auto* row = new QTreeWidgetItem({QString::number(count + rows.size())});
         row->setFlags(row->flags() & ~Qt::ItemIsEditable);
+        SetImageCell(row, cell);
         rows.append(row);
     }
     m_listImages->insertTopLevelItems(count, rows);
+}
+
+void CImagePage::SetImageCell(QTreeWidgetItem* row, const ImageCell& cell) const {
+    const bool fromFile = !cell.file.isEmpty();
+    const QString fileNote =
+        fromFile ? MessageText(Message::ImageFileRow).arg(cell.file) : QString();
+    row->setText(ColumnImage, cell.text);
+    row->setData(ColumnImage, kFileRole, fromFile ? QVariant(cell.file) : QVariant());
+    row->setIcon(ColumnImage, fromFile ? m_fileIcon : QIcon());
+    row->setToolTip(ColumnImage, fileNote);
+    row->setData(ColumnImage, Qt::AccessibleDescriptionRole, fileNote);
+}
+
+CImagePage::ImageCell CImagePage::ImageCellOf(int row) const {
+    return {m_listImages->topLevelItem(row)->text(ColumnImage), FileOfRow(row)};
 }
 
 int CImagePage::FirstSelectedRow() const {
@@ -168,11 +228,9 @@ int CImagePage::FirstSelectedRow() const {
 }
 
 void CImagePage::SwapImageTexts(int row, int otherRow) {
-    QTreeWidgetItem* first = m_listImages->topLevelItem(row);
-    QTreeWidgetItem* second = m_listImages->topLevelItem(otherRow);
-    const QString text = first->text(ColumnImage);
-    first->setText(ColumnImage, second->text(ColumnImage));
-    second->setText(ColumnImage, text);
+    const ImageCell cell = ImageCellOf(row);
+    SetImageCell(m_listImages->topLevelItem(row), ImageCellOf(otherRow));
+    SetImageCell(m_listImages->topLevelItem(otherRow), cell);
     m_listImages->setFocus();
 }
 
@@ -206,9 +264,17 @@ void CImagePage::OnNext() {
     }
     QByteArrayList images;
     images.reserve(count);
-    for (int row = 0; row < count; ++row)
-        images.append(m_listImages->topLevelItem(row)->text(ColumnImage).toUtf8());
-    if (const FileResult written = WriteListItems(images); !written) {
+    QList<qsizetype> fileRows;
+    for (int row = 0; row < count; ++row) {
+        // The page's folder is not known yet: Finish makes the address relative.
+        if (const QString file = FileOfRow(row); !file.isEmpty()) {
+            images.append(AddressOfFile(file).toUtf8());
+            fileRows.append(row);
+        } else {
+            images.append(m_listImages->topLevelItem(row)->text(ColumnImage).toUtf8());
+        }
+    }
+    if (const FileResult written = WriteListItems(images, {}, fileRows); !written) {
         Platform::ShowFileFailure(this, MessageText(Message::ListNotSaved), written);
         return;
     }

@@ -54,7 +54,8 @@ bool CSavePage::ConfirmImagesLeadingNowhere(const QString& path) {
     const ListItemsRead list = ReadListItems();
     if (!list.file)
         return true; // Finish reads the list again and says what is wrong with it
-    const QList<MissingImage> missing = FindMissingImages(list.images, path);
+    const QList<MissingImage> missing =
+        FindMissingImages(PageImageTexts(list.images, list.fileRows, path), path);
     if (missing.isEmpty())
         return true;
     QStringList lines;
