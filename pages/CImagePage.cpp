@@ -70,8 +70,6 @@ void CImagePage::OnInitDialog() {
     m_listImages->setAccessibleName(MessageText(Message::ImageListName));
     m_listImages->viewport()->setAcceptDrops(true);
     m_listImages->viewport()->installEventFilter(this);
-    // A file's name matters most, and it is at the end of its path.
-    m_listImages->setTextElideMode(Qt::ElideMiddle);
     m_listImages->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listImages, &QWidget::customContextMenuRequested, this, &CImagePage::ShowListMenu);
 
@@ -111,8 +109,10 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
     QList<ImageCell> cells;
     cells.reserve(filePaths.size());
     for (const QString& path : filePaths) {
-        const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-        cells.append({file, file});
+        // The name is what a page beside the file holds; the note on the row
+        // says that any other page holds the way there from its folder.
+        const QFileInfo info(path);
+        cells.append({info.fileName(), QDir::cleanPath(info.absoluteFilePath())});
     }
     AppendRows(cells);
 }

@@ -30,8 +30,9 @@ class CImagePage : public WizardPage, public ImagePageIds {
     // The list's own menu and its shortcut: rows for image files chosen in a file dialog.
     void OnAddImageFiles();
     // Rows at the end of the list, in this order, as Add makes them. A row
-    // shows its file's path, marked as a file; Next hands on the file's
-    // absolute address, which Finish makes relative to the page's folder.
+    // shows its file's name, marked as a file with its path in a note; Next
+    // hands on the file's absolute address, which Finish makes relative to
+    // the page's folder.
     void AddImageFiles(const QStringList& filePaths);
     // The file a row came from; empty for a typed address.
     QString FileOfRow(int row) const;

@@ -47,8 +47,7 @@ const char* SourceText(Message message) {
     case Message::EmptyListHint:
         return "Drop image files here, or choose them with %1";
     case Message::ImageFileRow:
-        return "The image file %1. The page will hold its address relative to the page's own "
-               "folder.";
+        return "Image file %1\nThe page will hold its address relative to the page's own folder.";
     case Message::AddImageFilesCaption:
         return "Add image files";
     case Message::ImageFilesFilter:

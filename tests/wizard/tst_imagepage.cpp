@@ -366,10 +366,10 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("typed again.gif"));
 
         QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1", "2", "3"}));
-        // A row from a file shows the file as the file system names it.
+        // A row from a file shows the file's name as the file system spells it.
         QCOMPARE(page.Column(CImagePage::ColumnImage),
-                 (QStringList{"typed.gif", scratch.FilePath("b.gif"), scratch.FilePath("a #1.gif"),
-                              "typed again.gif"}));
+                 (QStringList{"typed.gif", "b.gif", "a #1.gif", "typed again.gif"}));
+        QCOMPARE(page.page.FileOfRow(2), scratch.FilePath("a #1.gif"));
         QCOMPARE(messages.Messages(),
                  QStringList{MessageText(Message::DroppedNotFiles)
                                  .arg(scratch.FilePath("folder") + '\n' + web.toString())});
@@ -449,7 +449,7 @@ class ImagePageTest : public QObject {
             &page.page);
         QTest::keySequence(page.path, QKeySequence::Open);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
-        QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{scratch.FilePath("one.png")});
+        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("one.png"));
         QVERIFY(!DrawsInTheMiddle(page));
 
         page.list->topLevelItem(0)->setSelected(true);
@@ -479,8 +479,8 @@ class ImagePageTest : public QObject {
         page.page.OnAddImageFiles();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(mode, QFileDialog::ExistingFiles);
-        QCOMPARE(page.Column(CImagePage::ColumnImage),
-                 (QStringList{scratch.FilePath("two.png"), scratch.FilePath("one.png")}));
+        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{"two.png", "one.png"}));
+        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("two.png"));
         QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1"}));
     }
 
