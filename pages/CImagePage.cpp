@@ -28,6 +28,34 @@ namespace {
 // Where a row of the Image column keeps the file it came from.
 constexpr int kFileRole = Qt::UserRole;
 
+// A row of the list. One that came from a file shows it as a file, with a note
+// on where the page will find it; only the text and the file are stored, so
+// that moving a row stays as cheap as moving a text.
+class ImageRow : public QTreeWidgetItem {
+  public:
+    ImageRow(const QString& order, const QIcon& fileIcon, const QString& fileNote)
+        : QTreeWidgetItem({order}), m_fileIcon(fileIcon), m_fileNote(fileNote) {
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+
+    QVariant data(int column, int role) const override {
+        if (column == CImagePage::ColumnImage &&
+            (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
+             role == Qt::AccessibleDescriptionRole)) {
+            const QString file = QTreeWidgetItem::data(column, kFileRole).toString();
+            if (file.isEmpty())
+                return {};
+            return role == Qt::DecorationRole ? QVariant(m_fileIcon)
+                                              : QVariant(m_fileNote.arg(file));
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+  private:
+    QIcon m_fileIcon;
+    QString m_fileNote; // %1 the file
+};
+
 // The local files among dropped URLs, in their order; the rest go to notFiles.
 QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
     QStringList files;
@@ -109,10 +137,12 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
     QList<ImageCell> cells;
     cells.reserve(filePaths.size());
     for (const QString& path : filePaths) {
+        // A drop may bring ten thousand files, each path already absolute.
+        const QString file =
+            QDir::cleanPath(path.startsWith(u'/') ? path : QFileInfo(path).absoluteFilePath());
         // The name is what a page beside the file holds; the note on the row
         // says that any other page holds the way there from its folder.
-        const QFileInfo info(path);
-        cells.append({info.fileName(), QDir::cleanPath(info.absoluteFilePath())});
+        cells.append({file.mid(file.lastIndexOf(u'/') + 1), file});
     }
     AppendRows(cells);
 }
@@ -189,26 +219,20 @@ void CImagePage::OnAdd() {
 void CImagePage::AppendRows(const QList<ImageCell>& cells) {
     // One insertion for all rows: the view lays itself out once.
     const int count = m_listImages->topLevelItemCount();
+    const QString fileNote = MessageText(Message::ImageFileRow);
     QList<QTreeWidgetItem*> rows;
     rows.reserve(cells.size());
     for (const ImageCell& cell : cells) {
-        auto* row = new QTreeWidgetItem({QString::number(count + rows.size())});
-        row->setFlags(row->flags() & ~Qt::ItemIsEditable);
+        auto* row = new ImageRow(QString::number(count + rows.size()), m_fileIcon, fileNote);
         SetImageCell(row, cell);
         rows.append(row);
     }
     m_listImages->insertTopLevelItems(count, rows);
 }
 
-void CImagePage::SetImageCell(QTreeWidgetItem* row, const ImageCell& cell) const {
-    const bool fromFile = !cell.file.isEmpty();
-    const QString fileNote =
-        fromFile ? MessageText(Message::ImageFileRow).arg(cell.file) : QString();
+void CImagePage::SetImageCell(QTreeWidgetItem* row, const ImageCell& cell) {
     row->setText(ColumnImage, cell.text);
-    row->setData(ColumnImage, kFileRole, fromFile ? QVariant(cell.file) : QVariant());
-    row->setIcon(ColumnImage, fromFile ? m_fileIcon : QIcon());
-    row->setToolTip(ColumnImage, fileNote);
-    row->setData(ColumnImage, Qt::AccessibleDescriptionRole, fileNote);
+    row->setData(ColumnImage, kFileRole, cell.file.isEmpty() ? QVariant() : QVariant(cell.file));
 }
 
 CImagePage::ImageCell CImagePage::ImageCellOf(int row) const {

@@ -54,7 +54,7 @@ class CImagePage : public WizardPage, public ImagePageIds {
 
     void OnInitDialog();
     void AppendRows(const QList<ImageCell>& cells);
-    void SetImageCell(QTreeWidgetItem* row, const ImageCell& cell) const;
+    static void SetImageCell(QTreeWidgetItem* row, const ImageCell& cell);
     ImageCell ImageCellOf(int row) const;
     void DrawEmptyListHint();
     void ShowListMenu(const QPoint& at);
