@@ -25,12 +25,9 @@
 
 namespace {
 
-// Where a row of the Image column keeps the file it came from.
-constexpr int kFileRole = Qt::UserRole;
-
 // A row of the list. One that came from a file shows it as a file, with a note
-// on where the page will find it; only the text and the file are stored, so
-// that moving a row stays as cheap as moving a text.
+// on where the page will find it. The file is no item data, so that moving a
+// row changes the view once, as moving a text does.
 class ImageRow : public QTreeWidgetItem {
   public:
     ImageRow(const QString& order, const QIcon& fileIcon, const QString& fileNote)
@@ -38,15 +35,23 @@ class ImageRow : public QTreeWidgetItem {
         setFlags(flags() & ~Qt::ItemIsEditable);
     }
 
+    const QString& File() const { return m_file; }
+    void SetImage(const QString& text, const QString& file) {
+        m_file = file;
+        if (text == this->text(CImagePage::ColumnImage))
+            emitDataChanged();
+        else
+            setText(CImagePage::ColumnImage, text);
+    }
+
     QVariant data(int column, int role) const override {
         if (column == CImagePage::ColumnImage &&
             (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
              role == Qt::AccessibleDescriptionRole)) {
-            const QString file = QTreeWidgetItem::data(column, kFileRole).toString();
-            if (file.isEmpty())
+            if (m_file.isEmpty())
                 return {};
             return role == Qt::DecorationRole ? QVariant(m_fileIcon)
-                                              : QVariant(m_fileNote.arg(file));
+                                              : QVariant(m_fileNote.arg(m_file));
         }
         return QTreeWidgetItem::data(column, role);
     }
@@ -54,7 +59,22 @@ class ImageRow : public QTreeWidgetItem {
   private:
     QIcon m_fileIcon;
     QString m_fileNote; // %1 the file
+    QString m_file;     // empty for a typed address
 };
+
+// The file a row of the list came from; rows are ImageRows, and anything else
+// is treated as typed.
+QString FileOf(const QTreeWidgetItem* item) {
+    const auto* row = dynamic_cast<const ImageRow*>(item);
+    return row ? row->File() : QString();
+}
+
+void SetImage(QTreeWidgetItem* item, const QString& text, const QString& file) {
+    if (auto* row = dynamic_cast<ImageRow*>(item))
+        row->SetImage(text, file);
+    else
+        item->setText(CImagePage::ColumnImage, text);
+}
 
 // The local files among dropped URLs, in their order; the rest go to notFiles.
 QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
@@ -108,10 +128,16 @@ void CImagePage::OnInitDialog() {
     // As file managers and mail programs do, the empty list says what it takes.
     m_emptyListHint = MessageText(Message::EmptyListHint)
                           .arg(m_addImageFiles->shortcut().toString(QKeySequence::NativeText));
-    // The view repaints only the rows that change; the hint spans the whole list.
-    const auto repaint = [this] { m_listImages->viewport()->update(); };
-    connect(m_listImages->model(), &QAbstractItemModel::rowsInserted, this, repaint);
-    connect(m_listImages->model(), &QAbstractItemModel::rowsRemoved, this, repaint);
+    // The view repaints only the rows that change; the hint spans the whole
+    // list. A screen reader reads it as the list's description.
+    const auto showHint = [this] {
+        m_listImages->viewport()->update();
+        m_listImages->setAccessibleDescription(
+            m_listImages->topLevelItemCount() == 0 ? m_emptyListHint : QString());
+    };
+    connect(m_listImages->model(), &QAbstractItemModel::rowsInserted, this, showHint);
+    connect(m_listImages->model(), &QAbstractItemModel::rowsRemoved, this, showHint);
+    showHint();
 }
 
 void CImagePage::DrawEmptyListHint() {
@@ -148,7 +174,7 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
 }
 
 QString CImagePage::FileOfRow(int row) const {
-    return m_listImages->topLevelItem(row)->data(ColumnImage, kFileRole).toString();
+    return FileOf(m_listImages->topLevelItem(row));
 }
 
 bool CImagePage::eventFilter(QObject* watched, QEvent* event) {
@@ -224,19 +250,10 @@ void CImagePage::AppendRows(const QList<ImageCell>& cells) {
     rows.reserve(cells.size());
     for (const ImageCell& cell : cells) {
         auto* row = new ImageRow(QString::number(count + rows.size()), m_fileIcon, fileNote);
-        SetImageCell(row, cell);
+        row->SetImage(cell.text, cell.file);
         rows.append(row);
     }
     m_listImages->insertTopLevelItems(count, rows);
-}
-
-void CImagePage::SetImageCell(QTreeWidgetItem* row, const ImageCell& cell) {
-    row->setText(ColumnImage, cell.text);
-    row->setData(ColumnImage, kFileRole, cell.file.isEmpty() ? QVariant() : QVariant(cell.file));
-}
-
-CImagePage::ImageCell CImagePage::ImageCellOf(int row) const {
-    return {m_listImages->topLevelItem(row)->text(ColumnImage), FileOfRow(row)};
 }
 
 int CImagePage::FirstSelectedRow() const {
@@ -252,9 +269,12 @@ int CImagePage::FirstSelectedRow() const {
 }
 
 void CImagePage::SwapImageTexts(int row, int otherRow) {
-    const ImageCell cell = ImageCellOf(row);
-    SetImageCell(m_listImages->topLevelItem(row), ImageCellOf(otherRow));
-    SetImageCell(m_listImages->topLevelItem(otherRow), cell);
+    QTreeWidgetItem* first = m_listImages->topLevelItem(row);
+    QTreeWidgetItem* second = m_listImages->topLevelItem(otherRow);
+    const QString text = first->text(ColumnImage);
+    const QString file = FileOf(first);
+    SetImage(first, second->text(ColumnImage), FileOf(second));
+    SetImage(second, text, file);
     m_listImages->setFocus();
 }
 

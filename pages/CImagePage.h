@@ -8,7 +8,6 @@
 class QAction;
 class QLineEdit;
 class QTreeWidget;
-class QTreeWidgetItem;
 class WindowMenu;
 
 // The first page and the program's main window: the user types image
@@ -54,8 +53,6 @@ class CImagePage : public WizardPage, public ImagePageIds {
 
     void OnInitDialog();
     void AppendRows(const QList<ImageCell>& cells);
-    static void SetImageCell(QTreeWidgetItem* row, const ImageCell& cell);
-    ImageCell ImageCellOf(int row) const;
     void DrawEmptyListHint();
     void ShowListMenu(const QPoint& at);
     void AddAboutCommand();

@@ -438,6 +438,9 @@ class ImagePageTest : public QObject {
         page.page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.page));
         QVERIFY(DrawsInTheMiddle(page));
+        const QString shortcut =
+            QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
+        QVERIFY(page.list->accessibleDescription().contains(shortcut));
 
         page.path->setFocus();
         ModalDriver::OnNext<QFileDialog>(
@@ -451,6 +454,7 @@ class ImagePageTest : public QObject {
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("one.png"));
         QVERIFY(!DrawsInTheMiddle(page));
+        QVERIFY(page.list->accessibleDescription().isEmpty());
 
         page.list->topLevelItem(0)->setSelected(true);
         page.Press(CImagePage::IDC_REMOVE);
