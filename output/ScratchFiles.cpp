@@ -178,7 +178,14 @@ FileResult WriteListItems(const QByteArrayList& images, const QString& scratchDi
 
     const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
     if (fileRows.isEmpty()) {
-        // One left by an earlier list would name rows of this one.
+        // One left by an earlier list would name rows of this one; one that
+        // another window holds is that window's.
+        LockedFile earlier;
+        if (FileResult opened = earlier.Open(filesPath, LockedFile::ReadOnly); !opened) {
+            if (FileResult refused = InUseUnlessHeldHere(filesPath, opened);
+                refused.error == FileError::InUseByAnotherWindow)
+                return refused;
+        }
         HeldScratchFiles::Instance().Release(filesPath);
         if (::unlink(QFile::encodeName(filesPath).constData()) != 0 && errno != ENOENT)
             return FileResult::FromErrno(filesPath, errno);

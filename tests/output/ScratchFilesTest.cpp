@@ -68,6 +68,12 @@ TEST_F(ScratchFilesTest, RowsFromFilesGoBesideTheListAndOnlyWithIt) {
     // Rows the list does not have, repeated or out of order, are no rows of it.
     WriteBytes(ScratchPath("listfiles"), "1\r\nx\r\n1\r\n0\r\n3\r\n-1\r\n2\r\n");
     EXPECT_EQ(ReadListItems(m_scratch.path()).fileRows, (QList<qsizetype>{1, 2}));
+
+    // Another window's is left alone.
+    WriteBytes(ScratchPath("listfiles"), "0\r\n");
+    HoldLockOn(ScratchPath("listfiles"));
+    EXPECT_EQ(WriteListItems(images, m_scratch.path()).error, FileError::InUseByAnotherWindow);
+    EXPECT_EQ(ReadBytes(ScratchPath("listfiles")), "0\r\n");
 }
 
 TEST_F(ScratchFilesTest, MissingFilesAreReportedAndReadAsNothing) {
