@@ -7,7 +7,7 @@ class QAbstractItemView;
 // Draws a report list's rows as a list view with no extended styles does: a
 // selected row is highlighted in its first column only, and only while the
 // list has the keyboard focus. A cell too narrow for its text shows the whole
-// text as a tooltip.
+// text as a tooltip, unless the cell has a tooltip of its own.
 class ReportRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "Finish.h"
 
+#include "ImageAddress.h"
 #include "PageTexts.h"
 #include "SlideSpeeds.h"
 #include "SlideshowPage.h"
@@ -27,7 +28,8 @@ FileError FileErrorOf(Refusal refusal) {
 } // namespace
 
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir) {
-    QStringList readFiles = {ScratchFilePath(scratchDir, kListItemsFile)};
+    QStringList readFiles = {ScratchFilePath(scratchDir, kListItemsFile),
+                             ScratchFilePath(scratchDir, kListFilesFile)};
     if (custom)
         readFiles.append(ScratchFilePath(scratchDir, kSpeedFile));
     if (OutputIsASource(outputPath, readFiles))
@@ -44,6 +46,8 @@ SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
     ListItemsRead list = ReadListItems(scratchDir);
     const QString listPath = ScratchFilePath(scratchDir, kListItemsFile);
     read.list = list.identity;
+    read.files = list.filesIdentity;
+    read.fileRows = std::move(list.fileRows);
     read.slideshow.images = std::move(list.images);
     if (!list.file) {
         read.failure = list.file;
@@ -77,6 +81,10 @@ SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
     return read;
 }
 
+ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath) {
+    return PageImageTexts(read.slideshow.images, read.fileRows, outputPath);
+}
+
 SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
                                 const QByteArray& styleBlock) {
     if (FileResult checked = CheckOutputPath(outputPath, read.custom, read.scratchDir); !checked)
@@ -85,13 +93,16 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& 
         return NotWritten(read.failure);
 
     const QByteArray style = read.custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
-    if (FileResult written = WriteWholeFile(
-            outputPath, BuildSlideshowPage(read.slideshow.images, read.slideshow.delay, style));
+    if (FileResult written =
+            WriteWholeFile(outputPath, BuildSlideshowPage(PageImages(read, outputPath),
+                                                          read.slideshow.delay, style));
         !written)
         return NotWritten(written);
 
     // The page is durable on disk: only now may the list's last copy go.
     FileResult removed = RemoveScratchFile(kListItemsFile, read.list, read.scratchDir);
+    if (removed && !(read.files == FileIdentity{}))
+        removed = RemoveScratchFile(kListFilesFile, read.files, read.scratchDir);
     if (removed && read.custom)
         removed = RemoveScratchFile(kSpeedFile, read.speed, read.scratchDir);
     return {true, removed};

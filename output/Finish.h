@@ -15,6 +15,9 @@ struct [[nodiscard]] SlideshowRead {
     bool custom = false;
     QString scratchDir;
     FileIdentity list;
+    // The rows that came from image files, and the "listfiles" that named them.
+    QList<qsizetype> fileRows;
+    FileIdentity files;
     FileIdentity speed;
 };
 
@@ -32,6 +35,10 @@ FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString
 // Reads the list and, for the custom look, the speed, and checks them again:
 // either may have changed since the page that wrote it.
 SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir = {});
+
+// The images as the page at outputPath holds them: rows from files made
+// relative to its folder, typed texts as typed.
+ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath);
 
 // Writes the page of read to outputPath and only then deletes the scratch
 // files. The automatic look uses the built-in style and delay; the custom look

@@ -304,3 +304,36 @@ QString AddressOfFile(const QString& filePath, const QString& pageFolder) {
     }
     return address;
 }
+
+ImageTexts PageImageTexts(const ImageTexts& listed, const QList<qsizetype>& fileRows,
+                          const QString& pagePath) {
+    if (fileRows.isEmpty())
+        return listed;
+    const QString pageFolder = QFileInfo(pagePath).absolutePath();
+    QByteArrayList relative;
+    relative.reserve(fileRows.size());
+    qsizetype size = listed.TextBytes();
+    for (const qsizetype row : fileRows) {
+        // Every % in an absolute address of AddressOfFile starts an escape.
+        const QString file = QString::fromUtf8(PercentDecoded(QString::fromUtf8(listed.at(row))));
+        relative.append(AddressOfFile(file, pageFolder).toUtf8());
+        size += relative.constLast().size();
+    }
+
+    QByteArray buffer;
+    buffer.reserve(size);
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    spans.reserve(listed.size());
+    qsizetype nextFile = 0;
+    for (qsizetype row = 0; row < listed.size(); ++row) {
+        const bool fromFile = nextFile < fileRows.size() && fileRows.at(nextFile) == row;
+        const QByteArrayView text =
+            fromFile ? QByteArrayView(relative.at(nextFile++)) : listed.at(row);
+        spans.append({buffer.size(), text.size()});
+        buffer.append(text);
+    }
+    ImageTexts page(buffer);
+    for (const auto& [start, length] : spans)
+        page.Append(QByteArrayView(buffer.constData() + start, length));
+    return page;
+}

@@ -39,3 +39,10 @@ QList<MissingImage> FindMissingImages(const ImageTexts& images, const QString& p
 // absolute path, which works from a page saved anywhere on this computer. The
 // characters a browser would read as URL syntax are percent-escaped.
 QString AddressOfFile(const QString& filePath, const QString& pageFolder = {});
+
+// The image texts of the page at pagePath. Each row in fileRows (ascending)
+// holds the absolute address AddressOfFile gave an image file, and becomes
+// that file's address relative to the page's folder; every other text stays
+// exactly as it was typed.
+ImageTexts PageImageTexts(const ImageTexts& listed, const QList<qsizetype>& fileRows,
+                          const QString& pagePath);

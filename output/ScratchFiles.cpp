@@ -161,14 +161,37 @@ QString ScratchFilePath(const QString& scratchDir, const char* name) {
     return scratchDir.endsWith(u'/') ? scratchDir + bare : scratchDir + u'/' + bare;
 }
 
-FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir) {
+FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir,
+                          const QList<qsizetype>& fileRows) {
     QByteArray records;
     records.reserve(images.TextBytes() + 2 * images.size());
     for (const QByteArrayView image : images) {
         records.append(image);
         records.append("\r\n");
     }
-    return WriteScratchFile(ScratchFilePath(scratchDir, kListItemsFile), records);
+    if (FileResult written = WriteScratchFile(ScratchFilePath(scratchDir, kListItemsFile), records);
+        !written)
+        return written;
+
+    const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
+    if (fileRows.isEmpty()) {
+        // One left by an earlier list would name rows of this one; one that
+        // another window holds is that window's.
+        LockedFile earlier;
+        if (FileResult opened = earlier.Open(filesPath, LockedFile::ReadOnly); !opened) {
+            if (FileResult refused = InUseUnlessHeldHere(filesPath, opened);
+                refused.error == FileError::InUseByAnotherWindow)
+                return refused;
+        }
+        HeldScratchFiles::Instance().Release(filesPath);
+        if (::unlink(QFile::encodeName(filesPath).constData()) != 0 && errno != ENOENT)
+            return FileResult::FromErrno(filesPath, errno);
+        return FileResult::Success();
+    }
+    QByteArray rows;
+    for (const qsizetype row : fileRows)
+        rows += QByteArray::number(row) + "\r\n";
+    return WriteScratchFile(filesPath, rows);
 }
 
 FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir) {
@@ -180,6 +203,24 @@ ListItemsRead ReadListItems(const QString& scratchDir) {
     QByteArray bytes;
     read.file = ReadScratchFile(ScratchFilePath(scratchDir, kListItemsFile), read.identity, bytes);
     read.images = ListLines(bytes);
+    if (!read.file)
+        return read;
+
+    const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
+    QByteArray rows;
+    if (FileResult files = ReadScratchFile(filesPath, read.filesIdentity, rows); !files) {
+        if (files.systemError != ENOENT)
+            read.file = files;
+        return read;
+    }
+    for (const QByteArrayView line : ListLines(rows)) {
+        bool number = false;
+        const qsizetype row = line.toLongLong(&number);
+        // Only rows of this list, each once and in order: the page's texts are made in one pass.
+        if (number && row >= 0 && row < read.images.size() &&
+            (read.fileRows.isEmpty() || row > read.fileRows.constLast()))
+            read.fileRows.append(row);
+    }
     return read;
 }
 

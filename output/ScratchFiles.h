@@ -17,6 +17,10 @@
 // neither replace nor delete it.
 inline constexpr char kListItemsFile[] = "listitems";
 inline constexpr char kSpeedFile[] = "speed";
+// Beside "listitems" when rows of the list came from image files: the indexes
+// of those rows, one decimal number per line, so that Finish can make their
+// addresses relative to the page's folder.
+inline constexpr char kListFilesFile[] = "listfiles";
 
 // Which file a name led to when it was read, so that only that file is deleted.
 struct FileIdentity {
@@ -31,6 +35,10 @@ struct [[nodiscard]] ListItemsRead {
     FileResult file;
     ImageTexts images;
     FileIdentity identity;
+    // The rows that came from image files, in ascending order; when there are
+    // any, filesIdentity is the "listfiles" that named them.
+    QList<qsizetype> fileRows;
+    FileIdentity filesIdentity;
 };
 
 struct [[nodiscard]] SpeedRead {
@@ -46,12 +54,16 @@ QString ScratchFilePath(const QString& scratchDir, const char* name);
 
 // One record per image text, each ending in CR LF, replacing any earlier file
 // whole; a symbolic link of that name is replaced, never written through.
-FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir = {});
+// fileRows, the rows whose text is the address of an image file, go to
+// "listfiles"; with none, an earlier "listfiles" is removed.
+FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir = {},
+                          const QList<qsizetype>& fileRows = {});
 // The delay text alone, no line end.
 FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir = {});
 
 // The lines up to the first empty one (or the end); LF or CR LF ends a line.
-// The speed is the first line. Only a regular file is read, and the read never
+// The speed is the first line. The list comes with its rows from files; a
+// missing "listfiles" means none. Only a regular file is read, and the read never
 // waits. Neither reader deletes its file: the caller does once the data is safe.
 ListItemsRead ReadListItems(const QString& scratchDir = {});
 SpeedRead ReadSpeed(const QString& scratchDir = {});

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -50,27 +51,75 @@ FileResult SyncFolderOf(const QByteArray& target, const QString& path) {
     return result;
 }
 
-// Writes bytes to a temporary file beside target, syncs it and renames it over
+// The new file for target: unnamed where the file system allows, so that a
+// writer killed before the end leaves nothing behind; else a named temporary
+// file beside target, whose name goes to temporary.
+int OpenNewFile(const QByteArray& target, QByteArray& temporary) {
+    bool unnamed = true;
+#ifdef KINETARA_TEST_HOOKS
+    unnamed = !WriteHooks::noUnnamedFiles;
+#endif
+    if (unnamed) {
+        const QByteArray folder =
+            QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+        // Read and write, as mkostemp gives: a scratch file is read back through it.
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        // Without O_TMPFILE the kernel says EISDIR, the file system EOPNOTSUPP.
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
+            return fd;
+    }
+    temporary = target + ".XXXXXX";
+    return ::mkostemp(temporary.data(), O_CLOEXEC);
+}
+
+// Gives the unnamed file fd a free name beside target, in temporary.
+bool LinkUnnamed(int fd, const QByteArray& target, QByteArray& temporary) {
+    const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(fd);
+    static constexpr char kNameLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + '.';
+        for (int letter = 0; letter < 6; ++letter)
+            temporary += kNameLetters[QRandomGenerator::global()->bounded(
+                static_cast<int>(sizeof kNameLetters - 1))];
+        if (::linkat(AT_FDCWD, fdPath.constData(), AT_FDCWD, temporary.constData(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    temporary.clear();
+    return false;
+}
+
+// Writes bytes to a new file beside target, syncs it and renames it over
 // target. With keepLockedFd the new file is locked and kept open for the caller.
 FileResult ReplaceByRename(const QString& path, const QByteArray& target, mode_t mode,
                            const QByteArray& bytes, int* keepLockedFd) {
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary;
+    const int fd = OpenNewFile(target, temporary);
     if (fd < 0)
         return FileResult::FromErrno(path, errno);
 
     FileResult result = WriteAll(fd, bytes, path);
+#ifdef KINETARA_TEST_HOOKS
+    if (WriteHooks::whileWriting)
+        WriteHooks::whileWriting();
+#endif
     if (result && ::fchmod(fd, mode) != 0)
         result = FileResult::FromErrno(path, errno);
     if (result && ::fsync(fd) != 0)
         result = FileResult::FromErrno(path, errno);
     if (result && keepLockedFd && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
         result = FileResult::FromErrno(path, errno);
+    // The name exists only from here to the rename.
+    if (result && temporary.isEmpty() && !LinkUnnamed(fd, target, temporary))
+        result = FileResult::FromErrno(path, errno);
     if (result && ::rename(temporary.constData(), target.constData()) != 0)
         result = FileResult::FromErrno(path, errno);
-    if (!result)
+    if (!result && !temporary.isEmpty())
         ::unlink(temporary.constData());
-    else
+    else if (result)
         result = SyncFolderOf(target, path);
 
     if (result && keepLockedFd) {

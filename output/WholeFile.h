@@ -6,8 +6,10 @@
 #include <QString>
 
 // Replaces the file at path with bytes, all or nothing and durably: they go to
-// a temporary file beside it that is synced and renamed over it, and then the
-// folder is synced, so neither a failure nor a crash leaves a cut file. A
+// an unnamed file in its folder that is synced, named and renamed over it, and
+// then the folder is synced, so neither a failure nor a crash leaves a cut
+// file, and a writer killed on the way leaves no file at all. Where the file
+// system has no unnamed files, a named temporary file beside it serves. A
 // symbolic link is written through to its target (the user chose that target).
 // The target is held with an exclusive lock meanwhile, and a lock held by
 // someone else is a failure. A device or a pipe is written in place.
@@ -26,3 +28,11 @@ bool IsSameFile(const QString& outputPath, const QString& readPath);
 // new file is locked before it appears under its name; its descriptor goes to
 // lockedFd and the caller holds the lock from then on.
 FileResult ReplaceEntry(const QString& path, const QByteArray& bytes, int& lockedFd);
+
+#ifdef KINETARA_TEST_HOOKS
+// The test build's ways into the durable write.
+namespace WriteHooks {
+inline bool noUnnamedFiles = false;      // write as on a file system without unnamed files
+inline void (*whileWriting)() = nullptr; // called once the bytes are in the new file
+} // namespace WriteHooks
+#endif

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 
+class QAction;
 class QLineEdit;
 class QTreeWidget;
 class WindowMenu;
@@ -25,11 +26,15 @@ class CImagePage : public WizardPage, public ImagePageIds {
     void OnSysCommand(unsigned nID, qintptr lParam = 0);
 
     void OnAdd();
-    // The list's own menu: rows for image files chosen in a file dialog.
+    // The list's own menu and its shortcut: rows for image files chosen in a file dialog.
     void OnAddImageFiles();
-    // Rows at the end of the list, in this order, as Add makes them; each
-    // file's address is its absolute path.
+    // Rows at the end of the list, in this order, as Add makes them. A row
+    // shows its file's name, marked as a file with its path in a note; Next
+    // hands on the file's absolute address, which Finish makes relative to
+    // the page's folder.
     void AddImageFiles(const QStringList& filePaths);
+    // The file a row came from; empty for a typed address.
+    QString FileOfRow(int row) const;
     void OnUp();
     void OnDown();
     void OnRemove();
@@ -40,8 +45,15 @@ class CImagePage : public WizardPage, public ImagePageIds {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // One cell of the Image column: a typed text, or an image file.
+    struct ImageCell {
+        QString text;
+        QString file;
+    };
+
     void OnInitDialog();
-    void AppendRows(const QStringList& images);
+    void AppendRows(const QList<ImageCell>& cells);
+    void DrawEmptyListHint();
     void ShowListMenu(const QPoint& at);
     void AddAboutCommand();
     int FirstSelectedRow() const;
@@ -52,5 +64,8 @@ class CImagePage : public WizardPage, public ImagePageIds {
     QWidget* m_listDropArea;
     QLineEdit* m_editImage;
     QIcon m_hAppIcon;
+    QIcon m_fileIcon;
     WindowMenu* m_windowMenu;
+    QAction* m_addImageFiles;
+    QString m_emptyListHint;
 };

@@ -29,7 +29,7 @@ void CSavePage::OnFinish() {
         return;
     }
     const SlideshowRead read = ReadSlideshow(m_bCustom != 0);
-    if (!ConfirmImagesLeadingNowhere(read.slideshow.images, path))
+    if (!ConfirmImagesLeadingNowhere(PageImages(read, path), path))
         return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.

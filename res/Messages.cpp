@@ -44,6 +44,10 @@ const char* SourceText(Message message) {
         return "and %1 more";
     case Message::AddImageFilesCommand:
         return "&Add image files...";
+    case Message::EmptyListHint:
+        return "Drop image files here, or choose them with %1";
+    case Message::ImageFileRow:
+        return "Image file %1\nThe page will hold its address relative to the page's own folder.";
     case Message::AddImageFilesCaption:
         return "Add image files";
     case Message::ImageFilesFilter:

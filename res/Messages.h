@@ -22,6 +22,8 @@ enum class Message {
     ImageOnNoLocalFile,    // %1 the image text
     MoreImagesLeadNowhere, // %1 how many more
     AddImageFilesCommand,
+    EmptyListHint, // %1 the shortcut of AddImageFilesCommand
+    ImageFileRow,  // %1 the file
     AddImageFilesCaption,
     ImageFilesFilter,
     AllFilesFilter,

@@ -5,11 +5,12 @@
 // time to pass.
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { launchEngine } from './engines.mjs';
+import { harnessedCopy, watchPicture } from './page-tools.mjs';
 
 const pagesDir = process.env.KINETARA_TEST_PAGES;
 if (!pagesDir) {
@@ -29,19 +30,10 @@ after(async () => {
     await browser?.close();
 });
 
-// A copy of the page beside it, so that its addresses lead to the same files,
-// with page-harness.js run before anything of its own. The script before the
-// page's <HTML> makes the same document: the parser opens the head for it and
-// takes the page's own <HTML> and <HEAD> into the ones it made.
-const harness = readFileSync(new URL('page-harness.js', import.meta.url), 'utf8');
 const harnessed = new Map();
 function harnessedPage(file) {
     if (!harnessed.has(file)) {
-        const copy = `${file}.harnessed.html`;
-        const page = readFileSync(join(pagesDir, file));
-        const script = Buffer.from(`<SCRIPT>${harness}</SCRIPT>`);
-        writeFileSync(join(pagesDir, copy), Buffer.concat([script, page]));
-        harnessed.set(file, pathToFileURL(join(pagesDir, copy)).href);
+        harnessed.set(file, pathToFileURL(harnessedCopy(join(pagesDir, file))).href);
     }
     return harnessed.get(file);
 }
@@ -88,31 +80,6 @@ async function choose(tab, selector, label) {
         },
         { selector, label },
     );
-}
-
-// Watches for the browser to load or give up on the picture of text; the
-// returned function waits for it. Chromium may fire load twice for the first
-// picture, so only an event while src is text counts; a change of src cancels
-// the old picture's pending load event, so such an event is text's own.
-async function watchPicture(tab, text) {
-    await tab.evaluate((text) => {
-        const picture = document.getElementById('inm');
-        window.pictureWatch?.abort();
-        const watch = new AbortController();
-        window.pictureWatch = watch;
-        window.pictureOutcome = new Promise((resolve) => {
-            const settle = (event) => {
-                if (picture.getAttribute('src') === text) {
-                    watch.abort();
-                    resolve({ event: event.type, width: picture.width });
-                }
-            };
-            for (const type of ['load', 'error']) {
-                picture.addEventListener(type, settle, { signal: watch.signal });
-            }
-        });
-    }, text);
-    return () => tab.evaluate(() => window.pictureOutcome);
 }
 
 async function countPictureChanges(tab) {

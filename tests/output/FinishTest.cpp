@@ -2,8 +2,10 @@
 
 #include "CaseName.h"
 #include "ExpectedPageTexts.h"
+#include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "ScratchDirTest.h"
+#include "ScratchFiles.h"
 #include "SlideshowPage.h"
 #include "Unprivileged.h"
 
@@ -110,6 +112,28 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     EXPECT_EQ(written.count('\n'), 1);
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
     EXPECT_FALSE(QFile::exists(ScratchPath("speed")));
+}
+
+TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
+    ASSERT_TRUE(QDir(m_output.path()).mkpath("holiday/sub"));
+    const QString inFolder = OutputPath("holiday/sea #1.jpg");
+    const QString below = OutputPath("holiday/sub/50% off.jpg");
+    const QString above = OutputPath("top.jpg");
+    for (const QString& file : {inFolder, below, above})
+        WriteBytes(file, "");
+    const QByteArrayList listed = {AddressOfFile(inFolder).toUtf8(), "/folder/myimage.gif",
+                                   AddressOfFile(below).toUtf8(), AddressOfFile(above).toUtf8()};
+    ASSERT_TRUE(WriteListItems(ImageTexts(listed), m_scratch.path(), {0, 2, 3}));
+    const QString page = OutputPath("holiday/show.htm");
+
+    const SlideshowWritten result =
+        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {});
+
+    ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
+    EXPECT_EQ(ReadBytes(page), BuildSlideshowPage({"sea %231.jpg", "/folder/myimage.gif",
+                                                   "sub/50%25 off.jpg", "../top.jpg"},
+                                                  kAutomaticDelay, kExpectedStyleDefault));
+    EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
 }
 
 TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
@@ -329,6 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
                          ::link(QFile::encodeName(test.ScratchPath("listitems")).constData(),
                                 QFile::encodeName(link).constData());
                          return link;
+                     }},
+        SameFileCase{"RowsFromFilesOfTheList", false,
+                     [](FinishTest& test) {
+                         FinishTest::WriteBytes(test.ScratchPath("listfiles"), "0\r\n");
+                         return test.ScratchPath("listfiles");
                      }},
         SameFileCase{"SpeedInTheCustomLook", true,
                      [](FinishTest& test) { return test.ScratchPath("speed"); }}),

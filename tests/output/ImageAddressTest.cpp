@@ -158,3 +158,45 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+namespace {
+
+// Rows from files hold the absolute address AddressOfFile gave them; the page
+// gets each file's address relative to its folder, and typed texts unchanged,
+// even one that reads like a file's absolute address.
+TEST(PageImageTexts, MakesRowsFromFilesRelativeAndLeavesTypedTextsAlone) {
+    const SiteTree site;
+    const char* const files[] = {
+        "site/a.gif",   "site/sub/my pic #1?.gif", "up.gif",           "other/50%25 off.gif",
+        "site/x:y.gif", "site/caf\xC3\xA9 .gif",   "site/a\\b\tc.gif",
+    };
+    QByteArrayList listed = {"/folder/myimage.gif"};
+    QList<qsizetype> fileRows;
+    QList<QString> paths;
+    for (const char* file : files) {
+        paths.append(site.Root() + '/' + QString::fromUtf8(file));
+        site.Create(QString::fromUtf8(file));
+        fileRows.append(listed.size());
+        listed.append(AddressOfFile(paths.constLast()).toUtf8());
+    }
+    const QByteArray typedAbsolute = AddressOfFile(paths.constFirst()).toUtf8();
+    listed.append(typedAbsolute);
+
+    const QByteArrayList page(PageImageTexts(ImageTexts(listed), fileRows, site.PagePath()));
+
+    ASSERT_EQ(page.size(), listed.size());
+    EXPECT_EQ(page.constFirst(), "/folder/myimage.gif");
+    EXPECT_EQ(page.constLast(), typedAbsolute);
+    for (qsizetype at = 0; at < fileRows.size(); ++at) {
+        SCOPED_TRACE(files[at]);
+        const QByteArray text = page.at(fileRows.at(at));
+        EXPECT_EQ(text, AddressOfFile(paths.at(at), site.Root() + "/site").toUtf8());
+        EXPECT_FALSE(text.startsWith('/'));
+        const ImageLocation location = LocateImage(text, site.PagePath());
+        EXPECT_EQ(location.kind, ImageLocation::Kind::LocalFile);
+        EXPECT_EQ(QFile::decodeName(location.path), paths.at(at));
+    }
+    EXPECT_EQ(QByteArrayList(PageImageTexts(ImageTexts(listed), {}, site.PagePath())), listed);
+}
+
+} // namespace

@@ -49,6 +49,33 @@ TEST_F(ScratchFilesTest, ShorterContentReplacesLongerWhole) {
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")), "x\r\n");
 }
 
+// Which rows came from files goes beside the list, and only with the list it belongs to.
+TEST_F(ScratchFilesTest, RowsFromFilesGoBesideTheListAndOnlyWithIt) {
+    const ImageTexts images = {"/home/a.gif", "typed.gif", "/home/b.gif"};
+    ASSERT_TRUE(WriteListItems(images, m_scratch.path(), {0, 2}));
+    EXPECT_EQ(ReadBytes(ScratchPath("listitems")), "/home/a.gif\r\ntyped.gif\r\n/home/b.gif\r\n");
+    EXPECT_EQ(ReadBytes(ScratchPath("listfiles")), "0\r\n2\r\n");
+    ListItemsRead read = ReadListItems(m_scratch.path());
+    ASSERT_TRUE(read.file);
+    EXPECT_EQ(read.fileRows, (QList<qsizetype>{0, 2}));
+
+    ASSERT_TRUE(WriteListItems(images, m_scratch.path()));
+    EXPECT_FALSE(QFile::exists(ScratchPath("listfiles")));
+    read = ReadListItems(m_scratch.path());
+    ASSERT_TRUE(read.file);
+    EXPECT_TRUE(read.fileRows.isEmpty());
+
+    // Rows the list does not have, repeated or out of order, are no rows of it.
+    WriteBytes(ScratchPath("listfiles"), "1\r\nx\r\n1\r\n0\r\n3\r\n-1\r\n2\r\n");
+    EXPECT_EQ(ReadListItems(m_scratch.path()).fileRows, (QList<qsizetype>{1, 2}));
+
+    // Another window's is left alone.
+    WriteBytes(ScratchPath("listfiles"), "0\r\n");
+    HoldLockOn(ScratchPath("listfiles"));
+    EXPECT_EQ(WriteListItems(images, m_scratch.path()).error, FileError::InUseByAnotherWindow);
+    EXPECT_EQ(ReadBytes(ScratchPath("listfiles")), "0\r\n");
+}
+
 TEST_F(ScratchFilesTest, MissingFilesAreReportedAndReadAsNothing) {
     const ListItemsRead list = ReadListItems(m_scratch.path());
     EXPECT_EQ(list.file.path, ScratchPath("listitems"));

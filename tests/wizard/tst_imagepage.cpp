@@ -367,15 +367,99 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("typed again.gif"));
 
         QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1", "2", "3"}));
+        // A row from a file shows the file's name as the file system spells it.
         QCOMPARE(page.Column(CImagePage::ColumnImage),
-                 (QStringList{"typed.gif", scratch.FilePath("b.gif"),
-                              scratch.FilePath("a %231.gif"), "typed again.gif"}));
+                 (QStringList{"typed.gif", "b.gif", "a #1.gif", "typed again.gif"}));
+        QCOMPARE(page.page.FileOfRow(2), scratch.FilePath("a #1.gif"));
         QCOMPARE(messages.Messages(),
                  QStringList{MessageText(Message::DroppedNotFiles)
                                  .arg(scratch.FilePath("folder") + '\n' + web.toString())});
         // A drag with no file in it is not taken at all.
         QVERIFY(!Drop(page, {web}));
         QCOMPARE(page.list->topLevelItemCount(), 4);
+    }
+
+    // The file a row came from moves with its text, and Next hands on the
+    // file's absolute address and which rows came from files.
+    void rowsFromFilesKeepTheirFileThroughMovesAndNext() {
+        ScratchDirectory scratch;
+        scratch.Write("50% #1.gif", "");
+        Page page;
+        page.page.show();
+        page.Add(scratch.FilePath("typed.gif"));
+        page.page.AddImageFiles({scratch.FilePath("50% #1.gif")});
+        page.Add(QStringLiteral("/folder/myimage.gif"));
+        const QString file = scratch.FilePath("50% #1.gif");
+        const QTreeWidgetItem* fileRow = page.list->topLevelItem(1);
+        QVERIFY(!fileRow->icon(CImagePage::ColumnImage).isNull());
+        QVERIFY(fileRow->toolTip(CImagePage::ColumnImage).contains(file));
+        QVERIFY(page.list->topLevelItem(0)->icon(CImagePage::ColumnImage).isNull());
+        QVERIFY(page.list->topLevelItem(0)->toolTip(CImagePage::ColumnImage).isEmpty());
+
+        page.list->topLevelItem(1)->setSelected(true);
+        page.Press(CImagePage::IDC_UP);
+        QCOMPARE(page.page.FileOfRow(0), file);
+        QCOMPARE(page.page.FileOfRow(1), QString());
+        QVERIFY(page.list->topLevelItem(1)->icon(CImagePage::ColumnImage).isNull());
+
+        QByteArray list;
+        QByteArray files;
+        ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
+            list = scratch.Read("listitems");
+            files = scratch.Read("listfiles");
+            mode->reject();
+        });
+        page.Press(CImagePage::IDC_NEXT);
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QCOMPARE(list, (AddressOfFile(file) + "\r\n" + scratch.FilePath("typed.gif") +
+                        "\r\n/folder/myimage.gif\r\n")
+                           .toUtf8());
+        QCOMPARE(files, QByteArray("0\r\n"));
+    }
+
+    // Whether anything is drawn across the middle of the list, below where a first row goes.
+    static bool DrawsInTheMiddle(const Page& page) {
+        QWidget* viewport = page.list->viewport();
+        const QImage image = viewport->grab().toImage();
+        const QColor base = image.pixelColor(0, image.height() - 1);
+        for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != base)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The empty list says what it takes, and the shortcut chooses files.
+    void emptyListShowsAHintAndTheShortcutChoosesFiles() {
+        ScratchDirectory scratch;
+        scratch.Write("one.png", "");
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        QVERIFY(DrawsInTheMiddle(page));
+        const QString shortcut =
+            QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
+        QVERIFY(page.list->accessibleDescription().contains(shortcut));
+
+        page.path->setFocus();
+        ModalDriver::OnNext<QFileDialog>(
+            [&](QFileDialog* dialog) {
+                dialog->setDirectory(scratch.Path());
+                dialog->selectFile(QStringLiteral("one.png"));
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            &page.page);
+        QTest::keySequence(page.path, QKeySequence::Open);
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("one.png"));
+        QVERIFY(!DrawsInTheMiddle(page));
+        QVERIFY(page.list->accessibleDescription().isEmpty());
+
+        page.list->topLevelItem(0)->setSelected(true);
+        page.Press(CImagePage::IDC_REMOVE);
+        QVERIFY(DrawsInTheMiddle(page));
     }
 
     void addImageFilesTakesTheChosenFilesOrNone() {
@@ -400,8 +484,8 @@ class ImagePageTest : public QObject {
         page.page.OnAddImageFiles();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(mode, QFileDialog::ExistingFiles);
-        QCOMPARE(page.Column(CImagePage::ColumnImage),
-                 (QStringList{scratch.FilePath("two.png"), scratch.FilePath("one.png")}));
+        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{"two.png", "one.png"}));
+        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("two.png"));
         QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1"}));
     }
 

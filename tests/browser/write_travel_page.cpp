@@ -1,0 +1,124 @@
+// Writes a slideshow page through the whole wizard, from its first page to
+// Finish, with image files in, below, above and beside the page's folder and
+// one typed address, for travel.test.mjs to move and open in a browser.
+// KINETARA_TRAVEL_DIR names the folder to fill; travel.json there says what
+// was written.
+#include "CImagePage.h"
+#include "CModePage.h"
+#include "CSavePage.h"
+#include "CWizardApp.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "ScratchDirectory.h"
+#include "ShellRecorder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// Below the tree; the page goes to holiday/show.htm. Each picture is as wide
+// as its place in this list plus ten pixels, so the browser test can tell
+// that each address loads its own file.
+const char* const kImageFiles[] = {
+    "holiday/beach day.png",       // in the page's folder, with a blank
+    "holiday/x:y.png",             // a colon in the first name
+    "holiday/sub/50% off #2?.png", // below it, with URL syntax in the name
+    "top caf\xC3\xA9.png",         // above it, not ASCII
+    "other/\xC3\xBC"
+    "ber & mehr.png" // beside it
+};
+constexpr char kTypedAddress[] = "/folder/myimage.gif";
+constexpr char kPage[] = "holiday/show.htm";
+
+void Press(QWidget* page, int id) {
+    static_cast<TemplateDialog*>(page)->ControlAs<QAbstractButton>(id)->click();
+}
+
+// Drops files on the list as a file manager does.
+void DropFiles(CImagePage* page, const QStringList& files) {
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    QMimeData data;
+    data.setUrls(urls);
+    QWidget* list = page->ControlAs<QTreeWidget>(CImagePage::IDC_LIST)->viewport();
+    const QPoint at = list->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &drop);
+}
+
+} // namespace
+
+class TravelPageWriter : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void writesThePageThroughFinish() {
+        const QString out = qEnvironmentVariable("KINETARA_TRAVEL_DIR");
+        QVERIFY2(!out.isEmpty(), "KINETARA_TRAVEL_DIR must name the folder to fill");
+        const QString tree = out + "/tree";
+        QStringList files;
+        QJsonArray rows;
+        for (const char* name : kImageFiles) {
+            const QString file = tree + '/' + QString::fromUtf8(name);
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QImage picture(10 + int(files.size()), 4, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QVERIFY2(picture.save(file, "PNG"), qPrintable(file));
+            rows.append(QJsonObject{{"file", QString::fromUtf8(name)}, {"width", picture.width()}});
+            files.append(file);
+        }
+        rows.append(QJsonObject{{"typed", QString::fromLatin1(kTypedAddress)}});
+
+        ScratchDirectory scratch;
+        ShellRecorder shell;
+        MessageRecorder questions(true);
+        const auto save = [&](CSavePage* page) {
+            page->ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(tree + '/' + kPage);
+            Press(page, CSavePage::IDC_FINISH);
+        };
+        const auto mode = [&](CModePage* page) {
+            ModalDriver::OnNext<CSavePage>(save, page);
+            Press(page, CModePage::IDC_NEXT);
+        };
+        ModalDriver::OnNext<CImagePage>([&](CImagePage* page) {
+            DropFiles(page, files);
+            page->ControlAs<QLineEdit>(CImagePage::IDC_IMAGE)->setText(kTypedAddress);
+            Press(page, CImagePage::IDC_ADD);
+            ModalDriver::OnNext<CModePage>(mode, page);
+            Press(page, CImagePage::IDC_NEXT);
+        });
+        CWizardApp app;
+        QVERIFY(!app.InitInstance());
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+
+        // Every file leads somewhere: only the typed address is asked about.
+        QCOMPARE(questions.Questions().size(), 1);
+        const QString question = questions.Questions().constFirst();
+        QVERIFY(question.contains(kTypedAddress));
+        for (const QString& file : files)
+            QVERIFY2(!question.contains(QFileInfo(file).baseName()), qPrintable(question));
+        QCOMPARE(shell.Opened(), QList<QUrl>{QUrl::fromLocalFile(tree + '/' + kPage)});
+
+        QFile description(out + "/travel.json");
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        description.write(
+            QJsonDocument(
+                QJsonObject{{"tree", "tree"}, {"page", QString::fromLatin1(kPage)}, {"rows", rows}})
+                .toJson());
+    }
+};
+
+QTEST_MAIN(TravelPageWriter)
+#include "write_travel_page.moc"
