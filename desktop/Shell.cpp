@@ -1,5 +1,7 @@
 #include "Shell.h"
 
+#include "Messages.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -18,9 +20,7 @@ QString MissingDisplayReason(const QProcessEnvironment& environment) {
     if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return {};
-    return QStringLiteral("%1: cannot open a window: no display found (DISPLAY and "
-                          "WAYLAND_DISPLAY are unset)")
-        .arg(QCoreApplication::applicationName());
+    return MessageText(Message::NoDisplay).arg(QCoreApplication::applicationName());
 }
 
 } // namespace Platform

@@ -29,29 +29,39 @@ struct ColorSetting {
 };
 
 const ColorSetting kColorSettings[] = {
-    {Id::IDC_PICK_FONT_COLOR, Id::IDC_FONT_COLOR, "Font color:", "", S::FontColor},
-    {Id::IDC_PICK_SELECT_BACKGROUND, Id::IDC_SELECT_BACKGROUND, "Select box background-color:", "",
-     S::SelectBackground},
+    {Id::IDC_PICK_FONT_COLOR, Id::IDC_FONT_COLOR, QT_TRANSLATE_NOOP("Kinetara", "Font color:"), "",
+     S::FontColor},
+    {Id::IDC_PICK_SELECT_BACKGROUND, Id::IDC_SELECT_BACKGROUND,
+     QT_TRANSLATE_NOOP("Kinetara", "Select box background-color:"), "", S::SelectBackground},
     {Id::IDC_PICK_TABLE_BACKGROUND, Id::IDC_TABLE_BACKGROUND,
-     "background-color:", "TABLE setting:", S::TableBackground},
+     QT_TRANSLATE_NOOP("Kinetara", "background-color:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBackground},
     {Id::IDC_PICK_TABLE_LEFT_COLOR, Id::IDC_TABLE_LEFT_COLOR,
-     "border-left:", "TABLE setting:", S::TableBorderLeftColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-left:"), QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
+     S::TableBorderLeftColor},
     {Id::IDC_PICK_TABLE_TOP_COLOR, Id::IDC_TABLE_TOP_COLOR,
-     "border-top:", "TABLE setting:", S::TableBorderTopColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-top:"), QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
+     S::TableBorderTopColor},
     {Id::IDC_PICK_TABLE_RIGHT_COLOR, Id::IDC_TABLE_RIGHT_COLOR,
-     "border-right:", "TABLE setting:", S::TableBorderRightColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-right:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBorderRightColor},
     {Id::IDC_PICK_TABLE_BOTTOM_COLOR, Id::IDC_TABLE_BOTTOM_COLOR,
-     "border-bottom:", "TABLE setting:", S::TableBorderBottomColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBorderBottomColor},
     {Id::IDC_PICK_TD_BACKGROUND, Id::IDC_TD_BACKGROUND,
-     "background-color:", "TD setting:", S::TdBackground},
+     QT_TRANSLATE_NOOP("Kinetara", "background-color:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TD setting:"), S::TdBackground},
     {Id::IDC_PICK_TD_LEFT_COLOR, Id::IDC_TD_LEFT_COLOR,
-     "border-left:", "TD setting:", S::TdBorderLeftColor},
-    {Id::IDC_PICK_TD_TOP_COLOR, Id::IDC_TD_TOP_COLOR,
-     "border-top:", "TD setting:", S::TdBorderTopColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-left:"), QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
+     S::TdBorderLeftColor},
+    {Id::IDC_PICK_TD_TOP_COLOR, Id::IDC_TD_TOP_COLOR, QT_TRANSLATE_NOOP("Kinetara", "border-top:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TD setting:"), S::TdBorderTopColor},
     {Id::IDC_PICK_TD_RIGHT_COLOR, Id::IDC_TD_RIGHT_COLOR,
-     "border-right:", "TD setting:", S::TdBorderRightColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-right:"), QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
+     S::TdBorderRightColor},
     {Id::IDC_PICK_TD_BOTTOM_COLOR, Id::IDC_TD_BOTTOM_COLOR,
-     "border-bottom:", "TD setting:", S::TdBorderBottomColor},
+     QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"), QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
+     S::TdBorderBottomColor},
 };
 
 // Each border's size list, the words of its row and the setting it gives.
@@ -63,32 +73,39 @@ struct SizeSetting {
 };
 
 const SizeSetting kSizeSettings[] = {
-    {Id::IDC_TABLE_LEFT_SIZE, "border-left:", "TABLE setting:", S::TableBorderLeftSize},
-    {Id::IDC_TABLE_TOP_SIZE, "border-top:", "TABLE setting:", S::TableBorderTopSize},
-    {Id::IDC_TABLE_RIGHT_SIZE, "border-right:", "TABLE setting:", S::TableBorderRightSize},
-    {Id::IDC_TABLE_BOTTOM_SIZE, "border-bottom:", "TABLE setting:", S::TableBorderBottomSize},
-    {Id::IDC_TD_LEFT_SIZE, "border-left:", "TD setting:", S::TdBorderLeftSize},
-    {Id::IDC_TD_TOP_SIZE, "border-top:", "TD setting:", S::TdBorderTopSize},
-    {Id::IDC_TD_RIGHT_SIZE, "border-right:", "TD setting:", S::TdBorderRightSize},
-    {Id::IDC_TD_BOTTOM_SIZE, "border-bottom:", "TD setting:", S::TdBorderBottomSize},
+    {Id::IDC_TABLE_LEFT_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-left:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBorderLeftSize},
+    {Id::IDC_TABLE_TOP_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-top:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBorderTopSize},
+    {Id::IDC_TABLE_RIGHT_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-right:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBorderRightSize},
+    {Id::IDC_TABLE_BOTTOM_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"), S::TableBorderBottomSize},
+    {Id::IDC_TD_LEFT_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-left:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TD setting:"), S::TdBorderLeftSize},
+    {Id::IDC_TD_TOP_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-top:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TD setting:"), S::TdBorderTopSize},
+    {Id::IDC_TD_RIGHT_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-right:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TD setting:"), S::TdBorderRightSize},
+    {Id::IDC_TD_BOTTOM_SIZE, QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"),
+     QT_TRANSLATE_NOOP("Kinetara", "TD setting:"), S::TdBorderBottomSize},
 };
 
 // What a screen reader says for a control: its group, its row and what it
 // holds ("TD setting: border-left: color"); a row that names a colour itself
 // ("background-color:") needs no third word.
 QString AccessibleName(const char* group, const char* label, Message what) {
-    QString name = QString::fromLatin1(group) + u' ' + QString::fromLatin1(label);
-    name = name.trimmed();
-    if (what == Message::ColorBoxName && name.endsWith(QLatin1String("color:")))
+    const QString name = (TemplateText(group) + u' ' + TemplateText(label)).trimmed();
+    if (what == Message::ColorBoxName && QLatin1String(label).endsWith(QLatin1String("color:")))
         return name.chopped(1);
     return name + u' ' + MessageText(what);
 }
 
 QString SettingName(const ColorSetting& setting) {
-    const QString label = QString::fromLatin1(setting.label);
+    const QString label = TemplateText(setting.label);
     if (*setting.group == '\0')
         return label;
-    return QStringLiteral("%1 (%2)").arg(label, QString::fromLatin1(setting.group));
+    return QStringLiteral("%1 (%2)").arg(label, TemplateText(setting.group));
 }
 
 } // namespace

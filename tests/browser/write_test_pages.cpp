@@ -113,7 +113,8 @@ bool WritePage(const QString& dir, const QString& fileName, const QByteArrayList
         result = written.failure;
     }
     if (!result)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(result.path),
+                     int(result.error), result.systemError);
     return pageWritten && result.ok();
 }
 
@@ -417,7 +418,8 @@ int main(int argc, char** argv) {
     if (const FileResult host =
             WriteWholeFile(dir + u'/' + framesFile, "<!DOCTYPE html><title>frames</title>");
         !host) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(host.path), qPrintable(host.reason));
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(host.path), int(host.error),
+                     host.systemError);
         return 1;
     }
 
@@ -435,6 +437,7 @@ int main(int argc, char** argv) {
     };
     const FileResult written = WriteWholeFile(dir + "/pages.json", QJsonDocument(pages).toJson());
     if (!written)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(written.path), qPrintable(written.reason));
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(written.path),
+                     int(written.error), written.systemError);
     return written ? 0 : 1;
 }

@@ -46,8 +46,8 @@ struct Failure {
 };
 
 void ExpectFailure(const FileResult& result, const Failure& expected) {
-    EXPECT_EQ(result.error, expected.error) << result.reason.toStdString();
-    EXPECT_EQ(result.systemError, expected.systemError) << result.reason.toStdString();
+    EXPECT_EQ(result.error, expected.error) << "errno " << result.systemError;
+    EXPECT_EQ(result.systemError, expected.systemError) << "errno " << result.systemError;
 }
 
 class FinishTest : public ScratchDirTest {
@@ -87,7 +87,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     const SlideshowWritten result =
         WriteSlideshow(page, false, kFilledCustomStyle, m_scratch.path());
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
+    ASSERT_TRUE(result.pageWritten && result.failure) << "errno " << result.failure.systemError;
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "4000");
@@ -104,7 +104,7 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     const SlideshowWritten result =
         WriteSlideshow(page, true, kFilledCustomStyle, m_scratch.path());
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
+    ASSERT_TRUE(result.pageWritten && result.failure) << "errno " << result.failure.systemError;
     const QByteArray written = ReadBytes(page);
     EXPECT_EQ(written, WorkedExamplePage(kFilledCustomStyle, "500"));
     EXPECT_EQ(written.count('\n'), 1);

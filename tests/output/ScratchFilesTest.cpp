@@ -297,7 +297,7 @@ TEST_F(ScratchFilesTest, UnwritableStartFolderKeepsTheFilesInTheRuntimeFolder) {
 
     ASSERT_EQ(::chmod(QFile::encodeName(start).constData(), 0700), 0);
     ASSERT_TRUE(result);
-    EXPECT_TRUE(*result) << result->reason.toStdString();
+    EXPECT_TRUE(*result) << "errno " << result->systemError;
     EXPECT_EQ(ReadBytes(runtime + "/kinetara/listitems"), "a.gif\r\n");
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
 }

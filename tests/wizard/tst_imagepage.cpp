@@ -236,7 +236,7 @@ class ImagePageTest : public QObject {
         QTest::newRow("a folder in its place")
             << false << QString::fromLocal8Bit(std::strerror(EISDIR));
         QTest::newRow("held by another window")
-            << true << FileResult::Failure({}, FileError::InUseByAnotherWindow).reason;
+            << true << FailureReason(FileResult::Failure({}, FileError::InUseByAnotherWindow));
     }
     void nextReportsAListThatCannotBeWritten() {
         QFETCH(bool, heldByAnotherWindow);

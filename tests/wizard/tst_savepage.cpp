@@ -114,7 +114,9 @@ class SavePageTest : public QObject {
         QTest::addColumn<QString>("failedFile");
         QTest::addColumn<QString>("reason");
         const auto system = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
-        const auto own = [](FileError error) { return FileResult::Failure({}, error).reason; };
+        const auto own = [](FileError error) {
+            return FailureReason(FileResult::Failure({}, error));
+        };
         QTest::newRow("folder missing")
             << "missing/out.htm" << true << "missing/out.htm" << system(ENOENT);
         QTest::newRow("path names a folder") << "folder" << true << "folder" << system(EISDIR);
