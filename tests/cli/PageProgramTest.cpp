@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Finished {
@@ -27,7 +29,7 @@ RunProgram(const QStringList& arguments, const QByteArray& input,
 TEST(PageProgramTest, ReadsTheListFromStandardInputAndExitsWithTheStatus) {
     const QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    const Finished written = RunProgram({"-o", page, "--list", "-"},
+    const Finished written = RunProgram({u"-o"_s, page, u"--list"_s, u"-"_s},
                                         "http://example.org/a.gif\r\nhttp://example.org/b.gif\n");
     EXPECT_EQ(written.status, 0) << written.errors.constData();
     EXPECT_TRUE(written.errors.isEmpty());
@@ -36,7 +38,7 @@ TEST(PageProgramTest, ReadsTheListFromStandardInputAndExitsWithTheStatus) {
     EXPECT_TRUE(file.readAll().contains(
         "new Array ('http://example.org/a.gif','http://example.org/b.gif')"));
 
-    const Finished usage = RunProgram({"--list", "-"}, {});
+    const Finished usage = RunProgram({u"--list"_s, u"-"_s}, {});
     EXPECT_EQ(usage.status, 2);
     EXPECT_TRUE(usage.errors.startsWith("kinetara-page: ") && usage.errors.endsWith("--help)\n"))
         << usage.errors.constData();
@@ -50,8 +52,8 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     const Finished finished =
-        RunProgram({"-o", page, "--open", "--address", "http://example.org/a.gif", "--address",
-                    "http://example.org/b.gif"},
+        RunProgram({u"-o"_s, page, u"--open"_s, u"--address"_s, u"http://example.org/a.gif"_s,
+                    u"--address"_s, u"http://example.org/b.gif"_s},
                    {}, environment);
     EXPECT_EQ(finished.status, 0);
     EXPECT_TRUE(finished.errors.contains("no display found")) << finished.errors.constData();

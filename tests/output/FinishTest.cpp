@@ -17,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kWorkedExampleList[] = "myimage.gif\r\n../../myimage.gif\r\n";
@@ -82,7 +84,7 @@ class FinishTest : public ScratchDirTest {
 
 TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     PutScratchFiles(kWorkedExampleList, "4000");
-    const QString page = OutputPath("my slide show.htm");
+    const QString page = OutputPath(u"my slide show.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, false, kFilledCustomStyle, m_scratch.path());
@@ -91,7 +93,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "4000");
-    EXPECT_EQ(Entries(m_output.path()), QStringList{"my slide show.htm"});
+    EXPECT_EQ(Entries(m_output.path()), QStringList{u"my slide show.htm"_s});
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(ModeOf(page), 0666 & ~mask);
@@ -99,7 +101,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
 
 TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     PutScratchFiles(kWorkedExampleList, "500");
-    const QString page = OutputPath("custom.htm");
+    const QString page = OutputPath(u"custom.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, true, kFilledCustomStyle, m_scratch.path());
@@ -114,7 +116,7 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
 
 TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
     PutScratchFiles(kWorkedExampleList, std::nullopt);
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
     WriteBytes(page, kOldPage + kOldPage);
     ASSERT_EQ(::chmod(QFile::encodeName(page).constData(), 0640), 0);
 
@@ -122,14 +124,14 @@ TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
 
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_EQ(ModeOf(page), mode_t(0640));
-    EXPECT_EQ(Entries(m_output.path()), QStringList{"page.htm"});
+    EXPECT_EQ(Entries(m_output.path()), QStringList{u"page.htm"_s});
 }
 
 TEST_F(FinishTest, SymbolicLinkIsWrittenThroughToItsTarget) {
     PutScratchFiles(kWorkedExampleList, std::nullopt);
-    ASSERT_TRUE(QDir(m_output.path()).mkdir("real"));
-    const QString target = OutputPath("real/page.htm");
-    const QString link = OutputPath("link.htm");
+    ASSERT_TRUE(QDir(m_output.path()).mkdir(u"real"_s));
+    const QString target = OutputPath(u"real/page.htm"_s);
+    const QString link = OutputPath(u"link.htm"_s);
     WriteBytes(target, kOldPage);
     ASSERT_EQ(::symlink("real/page.htm", QFile::encodeName(link).constData()), 0);
 
@@ -139,7 +141,7 @@ TEST_F(FinishTest, SymbolicLinkIsWrittenThroughToItsTarget) {
     const QFileInfo linkInfo(link);
     EXPECT_TRUE(linkInfo.isSymLink());
     EXPECT_EQ(linkInfo.symLinkTarget(), target);
-    EXPECT_EQ(Entries(OutputPath("real")), QStringList{"page.htm"});
+    EXPECT_EQ(Entries(OutputPath(u"real"_s)), QStringList{u"page.htm"_s});
 }
 
 TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
@@ -147,15 +149,15 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
     // An ordinary user must be able to reach the folders and read the scratch files.
     for (const QString& dir : {m_scratch.path(), m_output.path()})
         ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
-    const QString folder = OutputPath("read-only");
-    ASSERT_TRUE(QDir(m_output.path()).mkdir("read-only"));
-    const QString oldPage = folder + "/old.htm";
+    const QString folder = OutputPath(u"read-only"_s);
+    ASSERT_TRUE(QDir(m_output.path()).mkdir(u"read-only"_s));
+    const QString oldPage = folder + u"/old.htm"_s;
     WriteBytes(oldPage, kOldPage);
     // The page itself is writable: only the folder stops a replacement.
     ASSERT_EQ(::chmod(QFile::encodeName(oldPage).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 
-    for (const QString& page : {folder + "/new.htm", oldPage}) {
+    for (const QString& page : {folder + u"/new.htm"_s, oldPage}) {
         const std::optional<FileResult> result = RunUnprivileged([&] {
             return WriteSlideshow(page, true, kFilledCustomStyle, m_scratch.path()).failure;
         });
@@ -168,7 +170,7 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
     }
 
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    EXPECT_EQ(Entries(folder), QStringList{"old.htm"});
+    EXPECT_EQ(Entries(folder), QStringList{u"old.htm"_s});
     EXPECT_EQ(ReadBytes(oldPage), kOldPage);
     ExpectScratchFilesUntouched();
 }
@@ -206,13 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, FinishTargetFailureTest,
     ::testing::Values(TargetFailureCase{"FolderMissing",
                                         [](FinishTest& test) {
-                                            return test.OutputPath("missing/page.htm");
+                                            return test.OutputPath(u"missing/page.htm"_s);
                                         },
                                         {FileError::System, ENOENT}},
                       TargetFailureCase{"PathNamesAFolder",
                                         [](FinishTest& test) {
-                                            QDir().mkdir(test.OutputPath("folder"));
-                                            return test.OutputPath("folder");
+                                            QDir().mkdir(test.OutputPath(u"folder"_s));
+                                            return test.OutputPath(u"folder"_s);
                                         },
                                         {FileError::System, EISDIR}},
                       TargetFailureCase{"FullDevice",
@@ -220,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
                                         {FileError::System, ENOSPC}},
                       TargetFailureCase{"PipeWithNoReader",
                                         [](FinishTest& test) {
-                                            const QString pipe = test.OutputPath("pipe");
+                                            QString pipe = test.OutputPath(u"pipe"_s);
                                             ::mkfifo(QFile::encodeName(pipe).constData(), 0644);
                                             return pipe;
                                         },
                                         {FileError::System, ENXIO}},
                       TargetFailureCase{"PageHeldByAnotherProgram",
                                         [](FinishTest& test) {
-                                            const QString page = test.OutputPath("page.htm");
+                                            QString page = test.OutputPath(u"page.htm"_s);
                                             FinishTest::WriteBytes(page, kOldPage);
                                             test.HoldLockOn(page);
                                             return page;
@@ -250,7 +252,7 @@ class FinishScratchFailureTest : public FinishTest,
 TEST_P(FinishScratchFailureTest, WritesNothingAndDeletesNothing) {
     const ScratchFailureCase& c = GetParam();
     PutScratchFiles(c.list, c.speed);
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, c.custom, kFilledCustomStyle, m_scratch.path());
@@ -315,16 +317,16 @@ INSTANTIATE_TEST_SUITE_P(
         SameFileCase{"ListItself", false,
                      [](FinishTest& test) { return test.ScratchPath("listitems"); }},
         SameFileCase{"ListThroughADot", false,
-                     [](FinishTest& test) { return test.ScratchPath(".") + "/./listitems"; }},
+                     [](FinishTest& test) { return test.ScratchPath(".") + u"/./listitems"_s; }},
         SameFileCase{"SymbolicLinkToTheList", false,
                      [](FinishTest& test) {
-                         const QString link = test.OutputPath("link.htm");
+                         QString link = test.OutputPath(u"link.htm"_s);
                          QFile::link(test.ScratchPath("listitems"), link);
                          return link;
                      }},
         SameFileCase{"HardLinkToTheList", false,
                      [](FinishTest& test) {
-                         const QString link = test.OutputPath("hard.htm");
+                         QString link = test.OutputPath(u"hard.htm"_s);
                          ::link(QFile::encodeName(test.ScratchPath("listitems")).constData(),
                                 QFile::encodeName(link).constData());
                          return link;
@@ -335,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FinishTest, ScratchFileThatCannotBeRemovedStillCountsAsAWrittenPage) {
     PutScratchFiles(kWorkedExampleList, "500");
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
     ASSERT_EQ(::chmod(QFile::encodeName(m_output.path()).constData(), 0777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(m_scratch.path()).constData(), 0555), 0);
 
@@ -362,7 +364,7 @@ TEST_F(FinishTest, PipeWithAReaderGetsTheWholePage) {
         list += images.constLast() + "\r\n";
     }
     PutScratchFiles(list, std::nullopt);
-    const QString pipe = OutputPath("pipe");
+    const QString pipe = OutputPath(u"pipe"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
 
     QByteArray received;
@@ -389,7 +391,7 @@ TEST_F(FinishTest, ListLongerThanABrowserRunsIsRefused) {
     QByteArray list;
     for (int index = 0; index < kMaxImages; ++index)
         list += "a.gif\r\n";
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
 
     PutScratchFiles(list + "b.gif\r\n", std::nullopt);
     const SlideshowWritten tooMany = WriteSlideshow(page, false, {}, m_scratch.path());
