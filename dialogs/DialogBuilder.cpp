@@ -39,7 +39,7 @@ QPixmap LoadPicture(int image, qreal devicePixelRatio) {
         picture.setDevicePixelRatio(ratio);
         return picture;
     }
-    return QPixmap(path);
+    return {path};
 }
 
 namespace {
@@ -168,7 +168,7 @@ QRect PlaceControl(const ControlTemplate& control, const DialogUnits& units, QWi
 // The templates were drawn for a narrow Windows font; where it is missing, a
 // font of like width keeps their labels on the lines they were drawn for.
 QString DialogFontFamily(const DialogTemplate& dialogTemplate) {
-    const QString family = QString::fromUtf8(dialogTemplate.fontName);
+    QString family = QString::fromUtf8(dialogTemplate.fontName);
     if (QFontDatabase::hasFamily(family))
         return family;
     for (const char* alike : {"Liberation Sans", "Arimo", "Arial"}) {

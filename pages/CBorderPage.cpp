@@ -102,7 +102,7 @@ QString AccessibleName(const char* group, const char* label, Message what) {
 }
 
 QString SettingName(const ColorSetting& setting) {
-    const QString label = TemplateText(setting.label);
+    QString label = TemplateText(setting.label);
     if (*setting.group == '\0')
         return label;
     return QStringLiteral("%1 (%2)").arg(label, TemplateText(setting.group));
@@ -112,7 +112,7 @@ QString SettingName(const ColorSetting& setting) {
 
 CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
     for (const ColorSetting& setting : kColorSettings) {
-        QLineEdit* colorBox = ControlAs<QLineEdit>(setting.editId);
+        auto* colorBox = ControlAs<QLineEdit>(setting.editId);
         OnClicked(setting.buttonId, [this, colorBox] { OnPickColor(*colorBox); });
     }
     OnClicked(IDC_BACK, [this] { RunNewPage<CSpeedPage>(); });
