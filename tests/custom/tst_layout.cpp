@@ -8,6 +8,7 @@
 #include "DialogBuilder.h"
 #include "DialogUnits.h"
 #include "Images.h"
+#include "Translations.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -170,13 +171,17 @@ QString ClippedText(QWidget& control) {
 
 } // namespace
 
-// Run once per device pixel ratio (QT_SCALE_FACTOR): what a page shows must
-// not depend on the screen it is shown on.
+// Run once per device pixel ratio (QT_SCALE_FACTOR) and language (LANGUAGE):
+// what a page shows must not depend on the screen it is shown on, and every
+// translation must fit the templates.
 class LayoutTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        InstallTranslations(*qApp);
+    }
 
     void theBorderDiagramIsDrawnForTheScreensPixelRatio() {
         const qreal ratio = qApp->devicePixelRatio();

@@ -1,9 +1,11 @@
 #include "BorderPageIds.h"
 #include "DialogTemplate.h"
 #include "Images.h"
+#include "SlideSpeeds.h"
 #include "Strings.h"
 
 #include <QImage>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -81,6 +83,24 @@ TEST(Strings, MessagesLoadCharacterForCharacter) {
     for (const auto& message : messages) {
         EXPECT_EQ(LoadString(message.id), QString::fromUtf8(message.text)) << message.id;
     }
+}
+
+// The texts marked where they stand, as lupdate cannot check the marks: each
+// one a translation must know. (lupdate's own check covers the rest.)
+TEST(Translations, EveryTemplateTextAndSpeedNameIsTranslated) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/translations/kinetara_de.qm")));
+    std::vector<const char*> texts;
+    for (const DialogTemplate* dialog : AllDialogTemplates()) {
+        texts.push_back(dialog->caption);
+        for (const ControlTemplate& control : dialog->controls)
+            if (*control.text != '\0')
+                texts.push_back(control.text);
+    }
+    for (const SlideSpeed& speed : kSlideSpeeds)
+        texts.push_back(speed.label);
+    for (const char* text : texts)
+        EXPECT_FALSE(german.translate("Kinetara", text).isEmpty()) << text;
 }
 
 TEST(Images, IconAndBitmapLoadAtTheirSizes) {
