@@ -53,6 +53,7 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(u"LANGUAGE"_s, u"en"_s); // the words checked below
     const Finished finished =
         RunProgram({u"-o"_s, page, u"--open"_s, u"--address"_s, u"http://example.org/a.gif"_s,
                     u"--address"_s, u"http://example.org/b.gif"_s},
