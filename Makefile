@@ -1,5 +1,5 @@
 # The two set-up commands of the README, plus the benchmarks, installing and packaging.
-.PHONY: run test bench format release install package
+.PHONY: run test lint bench format release install package
 
 # Where `make install` puts the program; DESTDIR is honoured as well.
 PREFIX ?= /usr/local
@@ -25,6 +25,14 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test
+
+# clang-tidy over every source (.clang-tidy); on two cores it takes far longer
+# than the tests, so make test leaves it to this target.
+lint:
+	scripts/install-deps test
+	cmake --preset test
+	cmake --build --preset test
+	scripts/lint
 
 bench:
 	scripts/install-deps bench

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Messages.h"
 #include "ProgramName.h"
 
 #include <QCommandLineParser>
@@ -23,9 +24,7 @@ void SetApplicationIdentity() {
 
 CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A wizard that turns a list of image addresses into one self-contained "
-                       "HTML slideshow page."));
+    parser.setApplicationDescription(MessageText(Message::WizardDescription));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -33,15 +32,16 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         answer.error = QStringLiteral("%1: %2").arg(ProgramName(), parser.errorText());
     } else if (!parser.positionalArguments().isEmpty()) {
-        answer.error = QStringLiteral("%1: unexpected argument '%2'")
-                           .arg(ProgramName(), parser.positionalArguments().constFirst());
+        answer.error = QStringLiteral("%1: %2").arg(
+            ProgramName(), MessageText(Message::UnexpectedArgument)
+                               .arg(parser.positionalArguments().constFirst()));
     } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         answer.runWizard = false;
         // The parser names the program after argv[0], or not at all before
         // the application object exists: name it the same way always.
         const QString text = parser.helpText();
-        answer.output = QStringLiteral("Usage: %1 [options]").arg(ProgramName()) +
-                        text.mid(text.indexOf(u'\n'));
+        answer.output =
+            MessageText(Message::WizardUsage).arg(ProgramName()) + text.mid(text.indexOf(u'\n'));
         return answer;
     } else if (parser.isSet(version)) {
         answer.runWizard = false;
@@ -53,6 +53,6 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     }
     answer.runWizard = false;
     answer.exitStatus = kUsageError;
-    answer.error += QStringLiteral(" (see %1 --help)").arg(ProgramName());
+    answer.error += MessageText(Message::SeeHelp).arg(ProgramName());
     return answer;
 }

@@ -3,6 +3,7 @@
 #include "Images.h"
 #include "ProgramName.h"
 #include "Shell.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,22 +25,29 @@ int main(int argc, char* argv[]) {
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
 
-    const CommandLineAnswer answer = ReadCommandLine(arguments);
-    if (!answer.runWizard) {
-        Print(stdout, answer.output);
-        if (!answer.error.isEmpty())
-            Print(stderr, answer.error + u'\n');
-        return answer.exitStatus;
-    }
-    // Qt would abort with advice to reinstall; say what is really missing.
-    if (const QString reason =
-            Platform::MissingDisplayReason(QProcessEnvironment::systemEnvironment());
-        !reason.isEmpty()) {
-        Print(stderr, reason + u'\n');
-        return 1;
+    {
+        // The command line is answered in the user's language before any
+        // window can open, so with an application object of its own.
+        QCoreApplication commandLine(argc, argv);
+        InstallTranslations(commandLine);
+        const CommandLineAnswer answer = ReadCommandLine(arguments);
+        if (!answer.runWizard) {
+            Print(stdout, answer.output);
+            if (!answer.error.isEmpty())
+                Print(stderr, answer.error + u'\n');
+            return answer.exitStatus;
+        }
+        // Qt would abort with advice to reinstall; say what is really missing.
+        if (const QString reason =
+                Platform::MissingDisplayReason(QProcessEnvironment::systemEnvironment());
+            !reason.isEmpty()) {
+            Print(stderr, reason + u'\n');
+            return 1;
+        }
     }
 
     QApplication application(argc, argv);
+    InstallTranslations(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("kinetara"));
     // Installed, the theme has the icon at every size; in a build tree, icon 144.
     QApplication::setWindowIcon(

@@ -66,7 +66,8 @@ void BM_CpListItems(benchmark::State& state) {
     if (!WriteListFile(state, dir))
         return;
     for (auto _ : state) {
-        if (!CopyWithCp(ScratchFilePath(dir.path(), kListItemsFile), dir.filePath("copy"))) {
+        if (!CopyWithCp(ScratchFilePath(dir.path(), kListItemsFile),
+                        dir.filePath(QStringLiteral("copy")))) {
             state.SkipWithError("cp failed");
             return;
         }
@@ -96,7 +97,7 @@ void BM_CopyPageBytes(benchmark::State& state) {
 void BM_BuildAndWritePage(benchmark::State& state) {
     const QTemporaryDir dir;
     const ImageTexts images = ListLines(ListBytes(state.range(0)));
-    const QString path = dir.filePath("show.html");
+    const QString path = dir.filePath(QStringLiteral("show.html"));
     for (auto _ : state) {
         if (!WriteWholeFile(path, BuildPage(images))) {
             state.SkipWithError("cannot write the page");
@@ -108,7 +109,7 @@ void BM_BuildAndWritePage(benchmark::State& state) {
 void BM_WritePage(benchmark::State& state) {
     const QTemporaryDir dir;
     const QByteArray page = BuildPage(ListLines(ListBytes(state.range(0))));
-    const QString path = dir.filePath("show.html");
+    const QString path = dir.filePath(QStringLiteral("show.html"));
     for (auto _ : state) {
         if (!WriteWholeFile(path, page)) {
             state.SkipWithError("cannot write the page");
@@ -122,15 +123,17 @@ void BM_WritePage(benchmark::State& state) {
 // address check), building and the durable write.
 void BM_PageProgram(benchmark::State& state) {
     const QTemporaryDir dir;
-    const QString list = dir.filePath("list.txt");
-    if (!QDir(dir.path()).mkdir("images") || !WriteWholeFile(list, ListBytes(state.range(0)))) {
+    const QString list = dir.filePath(QStringLiteral("list.txt"));
+    if (!QDir(dir.path()).mkdir(QStringLiteral("images")) ||
+        !WriteWholeFile(list, ListBytes(state.range(0)))) {
         state.SkipWithError("cannot write the list");
         return;
     }
     for (qsizetype index = 0; index < state.range(0); ++index)
         QFile(dir.filePath(QString::fromLatin1(ImageText(index)))).open(QIODevice::WriteOnly);
-    const QByteArrayList arguments = {"-o", QFile::encodeName(dir.filePath("show.html")), "--list",
-                                      QFile::encodeName(list)};
+    const QByteArrayList arguments = {"-o",
+                                      QFile::encodeName(dir.filePath(QStringLiteral("show.html"))),
+                                      "--list", QFile::encodeName(list)};
     for (auto _ : state) {
         if (!RunProgram(KINETARA_PAGE_PROGRAM, arguments)) {
             state.SkipWithError("kinetara-page failed");
@@ -142,13 +145,13 @@ void BM_PageProgram(benchmark::State& state) {
 // cp of the page that kinetara-page writes from the same list.
 void BM_CpPage(benchmark::State& state) {
     const QTemporaryDir dir;
-    const QString page = dir.filePath("show.html");
+    const QString page = dir.filePath(QStringLiteral("show.html"));
     if (!WriteWholeFile(page, BuildPage(ListLines(ListBytes(state.range(0)))))) {
         state.SkipWithError("cannot write the page");
         return;
     }
     for (auto _ : state) {
-        if (!CopyWithCp(page, dir.filePath("copy.html"))) {
+        if (!CopyWithCp(page, dir.filePath(QStringLiteral("copy.html")))) {
             state.SkipWithError("cp failed");
             return;
         }

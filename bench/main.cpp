@@ -112,7 +112,7 @@ void ReportFinishMemory() {
     {
         const ListItemsRead read = ReadListItems(dir.path());
         const QByteArray page = BuildPage(read.images);
-        if (!read.file || !WriteWholeFile(dir.filePath("show.html"), page)) {
+        if (!read.file || !WriteWholeFile(dir.filePath(QStringLiteral("show.html")), page)) {
             std::fprintf(stderr, "memory: cannot read the list or write the page\n");
             return;
         }

@@ -27,21 +27,21 @@ struct KnownOption {
     const char* longName;
     char shortName;        // 0 for none
     const char* valueName; // nullptr for a flag
-    const char* help;
+    Message help;
 };
 
 const KnownOption kOptions[] = {
-    {Option::Output, "output", 'o', "PAGE", "the slideshow page to write"},
-    {Option::Address, "address", 0, "TEXT", "an image address exactly as the page holds it"},
-    {Option::List, "list", 0, "FILE", "image addresses, one a line (- reads standard input)"},
-    {Option::Speed, "speed", 0, "SPEED", "very-slow, slow, moderate, fast or very-fast"},
-    {Option::Delay, "delay", 0, "MS", "the delay between two slides in milliseconds"},
-    {Option::Set, "set", 0, "NAME=VALUE", "one setting of the custom look"},
-    {Option::StyleFile, "style-file", 0, "FILE", "settings of the custom look, NAME=VALUE a line"},
-    {Option::Strict, "strict", 0, nullptr, "write nothing when an address leads to no file"},
-    {Option::Open, "open", 0, nullptr, "open the written page in the default browser"},
-    {Option::Help, "help", 'h', nullptr, "show this help"},
-    {Option::Version, "version", 'v', nullptr, "show the version"},
+    {Option::Output, "output", 'o', "PAGE", Message::OutputOptionHelp},
+    {Option::Address, "address", 0, "TEXT", Message::AddressOptionHelp},
+    {Option::List, "list", 0, "FILE", Message::ListOptionHelp},
+    {Option::Speed, "speed", 0, "SPEED", Message::SpeedOptionHelp},
+    {Option::Delay, "delay", 0, "MS", Message::DelayOptionHelp},
+    {Option::Set, "set", 0, "NAME=VALUE", Message::SetOptionHelp},
+    {Option::StyleFile, "style-file", 0, "FILE", Message::StyleFileOptionHelp},
+    {Option::Strict, "strict", 0, nullptr, Message::StrictOptionHelp},
+    {Option::Open, "open", 0, nullptr, Message::OpenOptionHelp},
+    {Option::Help, "help", 'h', nullptr, Message::HelpOptionHelp},
+    {Option::Version, "version", 'v', nullptr, Message::VersionOptionHelp},
 };
 
 // "Very slow" is very-slow on the command line.
@@ -180,13 +180,13 @@ QString PageHelpText() {
         name += QStringLiteral("--") + QString::fromLatin1(known.longName);
         if (known.valueName)
             name += u' ' + QString::fromLatin1(known.valueName);
-        options += QStringLiteral("  %1  %2\n").arg(name, -26).arg(QString::fromLatin1(known.help));
+        options += QStringLiteral("  %1  %2\n").arg(name, -26).arg(MessageText(known.help));
     }
     QString settings;
     for (const StyleSettingRow& setting : kStyleSettings) {
         const QString values = setting.kind == SettingKind::Size
                                    ? QString::fromLatin1(BorderSizesText())
-                                   : QStringLiteral("a color");
+                                   : MessageText(Message::ColorSettingValues);
         settings +=
             QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(setting.name), -26).arg(values);
     }

@@ -36,7 +36,7 @@ QString PathText(const QByteArray& path) {
 }
 
 Stop FileFailure(Message what, const FileResult& failure) {
-    return {kPageNotWritten, MessageText(what).arg(failure.path, failure.reason)};
+    return {kPageNotWritten, MessageText(what).arg(failure.path, FailureReason(failure))};
 }
 
 // The whole content of a file: a pipe or a process substitution is read to its end.
@@ -252,7 +252,8 @@ int RunPageCommand(const QByteArrayList& arguments, const PageCommandIo& io) {
         return kPageWritten;
     }
     if (!read.usageError.isEmpty()) {
-        io.printError(QStringLiteral("%1: %2 (see %1 --help)").arg(program, read.usageError));
+        io.printError(QStringLiteral("%1: %2").arg(program, read.usageError) +
+                      MessageText(Message::SeeHelp).arg(program));
         return kUsageError;
     }
     if (const std::optional<Stop> stop = PageCommand(read.arguments, io).Run()) {

@@ -1,9 +1,12 @@
 #include "PageCommand.h"
 #include "PageOpener.h"
 #include "ProgramName.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     SetPageProgramIdentity();
@@ -11,6 +14,14 @@ int main(int argc, char* argv[]) {
     QByteArrayList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(argv[index]);
+    // Speaks the user's language; gives way while the page is opened, which
+    // needs an application object of the desktop's kind.
+    std::optional<QCoreApplication> application;
+    const auto speak = [&] {
+        application.emplace(argc, argv);
+        InstallTranslations(*application);
+    };
+    speak();
 
     const PageCommandIo io{
         [] {
@@ -19,7 +30,12 @@ int main(int argc, char* argv[]) {
         },
         [](const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); },
         [](const QString& line) { std::fputs((line + u'\n').toLocal8Bit().constData(), stderr); },
-        [&](const QString& page) { return OpenPageInBrowser(argc, argv, page); },
+        [&](const QString& page) {
+            application.reset();
+            const bool opened = OpenPageInBrowser(argc, argv, page);
+            speak();
+            return opened;
+        },
     };
     return RunPageCommand(arguments, io);
 }

@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "Messages.h"
 #include "ProgramName.h"
 
 #include <QDesktopServices>
@@ -19,9 +20,7 @@ QString MissingDisplayReason(const QProcessEnvironment& environment) {
     if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return {};
-    return QStringLiteral("%1: cannot open a window: no display found (DISPLAY and "
-                          "WAYLAND_DISPLAY are unset)")
-        .arg(ProgramName());
+    return MessageText(Message::NoDisplay).arg(ProgramName());
 }
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "DialogUnits.h"
 #include "DropDownList.h"
 #include "Images.h"
+#include "Messages.h"
 #include "ReportRowDelegate.h"
 #include "TemplateControlStyle.h"
 #include "WholeRectButton.h"
@@ -38,7 +39,7 @@ QPixmap LoadPicture(int image, qreal devicePixelRatio) {
         picture.setDevicePixelRatio(ratio);
         return picture;
     }
-    return QPixmap(path);
+    return {path};
 }
 
 namespace {
@@ -59,7 +60,7 @@ QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
     const std::uint32_t type = control.style & SS_TYPEMASK;
     if (type == SS_ICON || type == SS_BITMAP)
         return MakePicture(control, parent);
-    auto* label = new QLabel(QString::fromUtf8(control.text), parent);
+    auto* label = new QLabel(TemplateText(control.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -67,7 +68,7 @@ QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = TemplateText(control.text);
     const std::uint32_t type = control.style & BS_TYPEMASK;
     if (type == BS_AUTORADIOBUTTON) {
         // Each radio button is a group of its own; the page keeps them exclusive.
@@ -167,7 +168,7 @@ QRect PlaceControl(const ControlTemplate& control, const DialogUnits& units, QWi
 // The templates were drawn for a narrow Windows font; where it is missing, a
 // font of like width keeps their labels on the lines they were drawn for.
 QString DialogFontFamily(const DialogTemplate& dialogTemplate) {
-    const QString family = QString::fromUtf8(dialogTemplate.fontName);
+    QString family = QString::fromUtf8(dialogTemplate.fontName);
     if (QFontDatabase::hasFamily(family))
         return family;
     for (const char* alike : {"Liberation Sans", "Arimo", "Arial"}) {
@@ -215,7 +216,7 @@ QFont LabelFont() {
                     if (IsText(control) &&
                         !TextFits(metrics,
                                   units.ToPixels(control.x, control.y, control.cx, control.cy),
-                                  QString::fromUtf8(control.text)))
+                                  TemplateText(control.text)))
                         return false;
             }
             return true;
@@ -231,7 +232,7 @@ QFont LabelFont() {
 
 QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     dialog.setFont(DialogFont(dialogTemplate));
-    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    dialog.setWindowTitle(TemplateText(dialogTemplate.caption));
     // A template for the taskbar is an ordinary top-level window: window
     // managers list it. The others are dialogs, transient for the program.
     const Qt::WindowType kind = dialogTemplate.exStyle & WS_EX_APPWINDOW ? Qt::Window : Qt::Dialog;

@@ -89,9 +89,9 @@ bool AskYesNo(QWidget* owner, const ListQuestion& question) {
 }
 
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure) {
-    ShowMessage(owner,
-                QStringLiteral("%1\n\n%2\n%3")
-                    .arg(whatFailed, QFileInfo(failure.path).absoluteFilePath(), failure.reason));
+    ShowMessage(owner, QStringLiteral("%1\n\n%2\n%3")
+                           .arg(whatFailed, QFileInfo(failure.path).absoluteFilePath(),
+                                FailureReason(failure)));
 }
 
 std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& options) {

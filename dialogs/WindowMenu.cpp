@@ -1,10 +1,12 @@
 #include "WindowMenu.h"
 
+#include "Messages.h"
+
 #include <QContextMenuEvent>
 #include <QShortcut>
 
 WindowMenu::WindowMenu(QWidget* page) : QMenu(page), m_page(page) {
-    AppendCommand(SC_CLOSE, tr("&Close"));
+    AppendCommand(SC_CLOSE, MessageText(Message::CloseCommand));
     page->installEventFilter(this);
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), page);
     connect(shortcut, &QShortcut::activated, this,

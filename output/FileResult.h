@@ -3,8 +3,8 @@
 #include <QString>
 
 // Why a file operation failed. System carries errno; the others are
-// Kinetara's own refusals. Tests compare these codes, never the texts, which
-// follow the user's language.
+// Kinetara's own refusals. Their words are in res (FailureReason), in the
+// user's language; tests compare these codes, never the texts.
 enum class FileError {
     None,
     System,
@@ -18,17 +18,16 @@ enum class FileError {
     SameFileAsInput,
 };
 
-// The outcome of a file operation: success, or the file that failed, the
-// code of the failure and why, in words a user can read.
+// The outcome of a file operation: success, or the file that failed and the
+// code of the failure.
 struct [[nodiscard]] FileResult {
     QString path;
     FileError error = FileError::None;
     int systemError = 0; // errno when error is System
-    QString reason;
 
     static FileResult Success() { return {}; }
     static FileResult Failure(const QString& path, FileError error);
-    // The failure of a system call, with the system's own words for errno.
+    // The failure of a system call.
     static FileResult FromErrno(const QString& path, int systemError);
 
     bool ok() const { return error == FileError::None; }

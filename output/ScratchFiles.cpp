@@ -147,7 +147,7 @@ QString DefaultScratchDir() {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty())
         base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const QString folder = base + QStringLiteral("/kinetara");
+    QString folder = base + QStringLiteral("/kinetara");
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return folder;
 }

@@ -21,19 +21,18 @@ namespace {
 // holds ("TD setting: border-left: color"); a row that names a colour itself
 // ("background-color:") needs no third word.
 QString AccessibleName(const char* group, const char* label, Message what) {
-    QString name = QString::fromLatin1(group) + u' ' + QString::fromLatin1(label);
-    name = name.trimmed();
-    if (what == Message::ColorBoxName && name.endsWith(QLatin1String("color:")))
+    const QString name = (TemplateText(group) + u' ' + TemplateText(label)).trimmed();
+    if (what == Message::ColorBoxName && QLatin1String(label).endsWith(QLatin1String("color:")))
         return name.chopped(1);
     return name + u' ' + MessageText(what);
 }
 
 // How the page names a setting in a message: "border-left: (TABLE setting:)".
 QString SettingName(const StyleSettingRow& setting) {
-    const QString label = QString::fromLatin1(setting.label);
+    const QString label = TemplateText(setting.label);
     if (*setting.group == '\0')
         return label;
-    return QStringLiteral("%1 (%2)").arg(label, QString::fromLatin1(setting.group));
+    return QStringLiteral("%1 (%2)").arg(label, TemplateText(setting.group));
 }
 
 // The refusal whose box comes first in the page's tab order.

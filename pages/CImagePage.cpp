@@ -112,7 +112,8 @@ CImagePage::CImagePage()
 void CImagePage::OnInitDialog() {
     AddAboutCommand();
     setWindowIcon(m_hAppIcon);
-    m_listImages->setHeaderLabels({tr("Order"), tr("Image")});
+    m_listImages->setHeaderLabels(
+        {MessageText(Message::OrderColumn), MessageText(Message::ImageColumn)});
     m_listImages->setColumnWidth(ColumnOrder, 100);
     m_listImages->setColumnWidth(ColumnImage, 100);
     m_editImage->setAccessibleName(MessageText(Message::ImageBoxName));

@@ -68,7 +68,7 @@ bool CSavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QStr
 
 void CSavePage::OnBrowse() {
     const Platform::SaveAsOptions options{
-        {QStringLiteral("HTML Files (*.htm)"), QStringLiteral(" HTML files (*.html)")},
+        {MessageText(Message::HtmFilesFilter), MessageText(Message::HtmlFilesFilter)},
         QStringLiteral("htm"),
         QStringLiteral("*.htm")};
     if (const std::optional<QString> chosen = Platform::AskSaveAsPath(this, options))

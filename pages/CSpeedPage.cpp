@@ -36,9 +36,8 @@ CSpeedPage::CSpeedPage()
 
 void CSpeedPage::OnInitDialog() {
     for (int position = 0; position < int(kSlideSpeeds.size()); ++position)
-        m_comboSpeed->insertItem(position, QString::fromLatin1(kSlideSpeeds[position].label));
-    SelectByPrefix(*m_comboSpeed, kModerateSpeed,
-                   QString::fromLatin1(kSlideSpeeds[kModerateSpeed].label));
+        m_comboSpeed->insertItem(position, TemplateText(kSlideSpeeds[position].label));
+    SelectByPrefix(*m_comboSpeed, kModerateSpeed, TemplateText(kSlideSpeeds[kModerateSpeed].label));
 }
 
 void CSpeedPage::OnNext() {

@@ -13,7 +13,7 @@ QByteArray ColorNamesPageHtml() {
                       "</style></head><body><h1>Color names</h1><table>\n";
     // The sample is painted by the name itself, as the slideshow page will be.
     for (const char* name : g_colorNames) {
-        html += "<tr><td class=\"sample\" style=\"background-color:";
+        html += R"(<tr><td class="sample" style="background-color:)";
         html += name;
         html += "\"></td><td>";
         html += name;

@@ -69,5 +69,5 @@ const ColorRef g_colorValues[kNamedColorCount] = {
 // clang-format on
 
 QColor ColorFromColorRef(ColorRef value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return {int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)};
 }

@@ -9,11 +9,15 @@ namespace {
 std::vector<ControlTemplate> Controls() {
     return {
         {ControlClass::ComboBox, SpeedPageIds::IDC_SPEED, "", 17, 39, 142, 111, DropDownList},
-        {ControlClass::Button, SpeedPageIds::IDC_NEXT, "&Next", 228, 165, 41, 14, PushButton},
-        {ControlClass::Button, SpeedPageIds::IDC_BACK, "&Back", 184, 165, 43, 14, PushButton},
-        {ControlClass::Button, SpeedPageIds::IDC_CANCEL, "&Cancel", 270, 165, 45, 14, PushButton},
-        {ControlClass::Static, SpeedPageIds::IDC_PROMPT, "Select the speed for the slide.", 20, 16,
-         185, 21, StaticText},
+        {ControlClass::Button, SpeedPageIds::IDC_NEXT, QT_TRANSLATE_NOOP("Kinetara", "&Next"), 228,
+         165, 41, 14, PushButton},
+        {ControlClass::Button, SpeedPageIds::IDC_BACK, QT_TRANSLATE_NOOP("Kinetara", "&Back"), 184,
+         165, 43, 14, PushButton},
+        {ControlClass::Button, SpeedPageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("Kinetara", "&Cancel"),
+         270, 165, 45, 14, PushButton},
+        {ControlClass::Static, SpeedPageIds::IDC_PROMPT,
+         QT_TRANSLATE_NOOP("Kinetara", "Select the speed for the slide."), 20, 16, 185, 21,
+         StaticText},
     };
 }
 
@@ -22,6 +26,7 @@ std::vector<ControlTemplate> Controls() {
 // The speed page.
 const DialogTemplate& DialogTemplate129() {
     static const DialogTemplate speed =
-        PageTemplate(SpeedPageIds::IDD, "Kinetara - Speed setting", 322, 186, Controls());
+        PageTemplate(SpeedPageIds::IDD, QT_TRANSLATE_NOOP("Kinetara", "Kinetara - Speed setting"),
+                     322, 186, Controls());
     return speed;
 }

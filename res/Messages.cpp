@@ -1,119 +1,239 @@
 #include "Messages.h"
 
+#include "FileResult.h"
 #include "ImageAddress.h"
+#include "ImageLimit.h"
+#include "Strings.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
-namespace {
+// Every switch below lists every name: a name added without its text is an
+// error in every build, not only where warnings are errors.
+#pragma GCC diagnostic error "-Wswitch"
 
-const char* SourceText(Message message) {
+// The one translation context of Kinetara's texts: lupdate files every tr()
+// below under "Kinetara", as the templates' QT_TRANSLATE_NOOP marks.
+class Kinetara {
+    Q_DECLARE_TR_FUNCTIONS(Kinetara)
+
+  public:
+    static QString Text(Message message);
+    static QString Text(StringId id);
+    static QString Text(FileError error);
+};
+
+QString Kinetara::Text(Message message) {
     switch (message) {
     case Message::ImageHoldsLineBreak:
-        return "An image address cannot hold a line break.";
+        return tr("An image address cannot hold a line break.");
     case Message::TooManyImages:
-        return "A slideshow can hold at most %1 images, and the list holds %2. Remove some "
-               "before you go on.";
+        return tr("A slideshow can hold at most %1 images, and the list holds %2. Remove some "
+                  "before you go on.");
     case Message::ListNotSaved:
-        return "The image list could not be saved.";
+        return tr("The image list could not be saved.");
     case Message::SpeedNotSaved:
-        return "The slide speed could not be saved.";
+        return tr("The slide speed could not be saved.");
     case Message::PageNotWritten:
-        return "The slideshow page could not be written.";
+        return tr("The slideshow page could not be written.");
     case Message::ScratchFileLeft:
-        return "The slideshow page was written to %1, but a scratch file could not be removed.";
+        return tr("The slideshow page was written to %1, but a scratch file could not be removed.");
     case Message::PageNotOpened:
-        return "The slideshow page was written to %1, but no program could open it.";
+        return tr("The slideshow page was written to %1, but no program could open it.");
     case Message::ColorBreaksStyle:
-        return "The color for \"%1\" cannot hold any of ; { } < > ' \" \\ or a line break, nor "
-               "/* or an unbalanced bracket.";
+        return tr("The color for \"%1\" cannot hold any of ; { } < > ' \" \\ or a line break, nor "
+                  "/* or an unbalanced bracket.");
     case Message::ColorNamesNotWritten:
-        return "The page of color names could not be written.";
+        return tr("The page of color names could not be written.");
     case Message::ColorNamesNotOpened:
-        return "The page of color names was written to %1, but no program could open it.";
+        return tr("The page of color names was written to %1, but no program could open it.");
     case Message::ImagesLeadNowhere:
-        return "The slideshow will show no picture for these images:\n\n%1\n\nWrite the page "
-               "anyway?";
+        return tr("The slideshow will show no picture for these images:\n\n%1\n\nWrite the page "
+                  "anyway?");
     case Message::ImageHasNoFile:
-        return "\"%1\": there is no file %2";
+        return tr("\"%1\": there is no file %2");
     case Message::ImageInOtherCase:
-        return "\"%1\": there is no file %2, only %3, whose name differs in letter case (a web "
-               "server will not find it either)";
+        return tr("\"%1\": there is no file %2, only %3, whose name differs in letter case (a web "
+                  "server will not find it either)");
     case Message::ImageOnNoLocalFile:
-        return "\"%1\": no file on this computer answers this address";
+        return tr("\"%1\": no file on this computer answers this address");
     case Message::MoreImagesLeadNowhere:
-        return "and %1 more";
+        return tr("and %1 more");
     case Message::AddImageFilesCommand:
-        return "&Add image files...";
+        return tr("&Add image files...");
     case Message::EmptyListHint:
-        return "Drop image files here, or choose them with %1";
+        return tr("Drop image files here, or choose them with %1");
     case Message::ImageFileRow:
-        return "Image file %1\nThe page will hold its address relative to the page's own folder.";
+        return tr(
+            "Image file %1\nThe page will hold its address relative to the page's own folder.");
     case Message::AddImageFilesCaption:
-        return "Add image files";
+        return tr("Add image files");
     case Message::ImageFilesFilter:
-        return "Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)";
+        return tr("Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)");
     case Message::AllFilesFilter:
-        return "All files (*)";
+        return tr("All files (*)");
     case Message::ImageBoxName:
-        return "Image address";
+        return tr("Image address");
     case Message::ImageListName:
-        return "Images of the slideshow";
+        return tr("Images of the slideshow");
     case Message::PathBoxName:
-        return "Path and file name of the page";
+        return tr("Path and file name of the page");
     case Message::ColorBoxName:
-        return "color";
+        return tr("color");
     case Message::PickColorButtonName:
-        return "Choose a named color for %1";
+        return tr("Choose a named color for %1");
     case Message::SizeListName:
-        return "size";
+        return tr("size");
     case Message::UnknownOption:
-        return "unknown option '%1'";
+        return tr("unknown option '%1'");
     case Message::OptionNeedsValue:
-        return "option '%1' needs a value";
+        return tr("option '%1' needs a value");
     case Message::NoOutputPage:
-        return "no page to write: give one with -o PAGE";
+        return tr("no page to write: give one with -o PAGE");
     case Message::UnknownSpeed:
-        return "unknown speed '%1' (the speeds are %2)";
+        return tr("unknown speed '%1' (the speeds are %2)");
     case Message::DelayNotDigits:
-        return "the delay '%1' is not a number of milliseconds in decimal digits";
+        return tr("the delay '%1' is not a number of milliseconds in decimal digits");
     case Message::NotASetting:
-        return "'%1' is not a setting: give NAME=VALUE";
+        return tr("'%1' is not a setting: give NAME=VALUE");
     case Message::UnknownSetting:
-        return "unknown setting '%1' (see --help for the names)";
+        return tr("unknown setting '%1' (see --help for the names)");
     case Message::SizeNotOffered:
-        return "%1 cannot be '%2' (the sizes are %3)";
+        return tr("%1 cannot be '%2' (the sizes are %3)");
     case Message::MissingSettings:
-        return "the custom look needs all twenty settings; missing: %1";
+        return tr("the custom look needs all twenty settings; missing: %1");
     case Message::StyleFileLine:
-        return "%1, line %2: not a NAME=VALUE setting";
+        return tr("%1, line %2: not a NAME=VALUE setting");
     case Message::StandardInputTwice:
-        return "standard input can be read only once (--list - given twice)";
+        return tr("standard input can be read only once (--list - given twice)");
     case Message::CannotRead:
-        return "cannot read %1: %2";
+        return tr("cannot read %1: %2");
     case Message::CannotWrite:
-        return "cannot write %1: %2";
+        return tr("cannot write %1: %2");
     case Message::StrictMissing:
-        return "image addresses that lead to no file: %1; the page was not written (--strict)";
+        return tr("image addresses that lead to no file: %1; the page was not written (--strict)");
     case Message::Warning:
-        return "warning: %1";
+        return tr("warning: %1");
     case Message::PageHelp:
-        return "Usage: kinetara-page -o PAGE [options] IMAGE...\n"
-               "Writes a slideshow page of the images to PAGE, the same page the kinetara\n"
-               "wizard writes. Each IMAGE file becomes an address relative to PAGE's folder.\n"
-               "Images show in the order they are given, whatever option gives them.\n\n"
-               "Options:\n%1\n"
-               "Settings of the custom look (all twenty are needed):\n%2\n"
-               "Exit status: 0 the page was written, 1 it was not, 2 a usage error.\n";
+        return tr("Usage: kinetara-page -o PAGE [options] IMAGE...\n"
+                  "Writes a slideshow page of the images to PAGE, the same page the kinetara\n"
+                  "wizard writes. Each IMAGE file becomes an address relative to PAGE's folder.\n"
+                  "Images show in the order they are given, whatever option gives them.\n\n"
+                  "Options:\n%1\n"
+                  "Settings of the custom look (all twenty are needed):\n%2\n"
+                  "Exit status: 0 the page was written, 1 it was not, 2 a usage error.\n");
     case Message::DroppedNotFiles:
-        return "Only files can be added to the list. These were not added:\n\n%1";
+        return tr("Only files can be added to the list. These were not added:\n\n%1");
+    case Message::OrderColumn:
+        return tr("Order");
+    case Message::ImageColumn:
+        return tr("Image");
+    case Message::CloseCommand:
+        return tr("&Close");
+    case Message::HtmFilesFilter:
+        return tr("HTML Files (*.htm)");
+    case Message::HtmlFilesFilter:
+        return tr(" HTML files (*.html)");
+    case Message::OutputOptionHelp:
+        return tr("the slideshow page to write");
+    case Message::AddressOptionHelp:
+        return tr("an image address exactly as the page holds it");
+    case Message::ListOptionHelp:
+        return tr("image addresses, one a line (- reads standard input)");
+    case Message::SpeedOptionHelp:
+        return tr("very-slow, slow, moderate, fast or very-fast");
+    case Message::DelayOptionHelp:
+        return tr("the delay between two slides in milliseconds");
+    case Message::SetOptionHelp:
+        return tr("one setting of the custom look");
+    case Message::StyleFileOptionHelp:
+        return tr("settings of the custom look, NAME=VALUE a line");
+    case Message::StrictOptionHelp:
+        return tr("write nothing when an address leads to no file");
+    case Message::OpenOptionHelp:
+        return tr("open the written page in the default browser");
+    case Message::HelpOptionHelp:
+        return tr("show this help");
+    case Message::VersionOptionHelp:
+        return tr("show the version");
+    case Message::ColorSettingValues:
+        return tr("a color");
+    case Message::WizardDescription:
+        return tr("A wizard that turns a list of image addresses into one self-contained HTML "
+                  "slideshow page.");
+    case Message::WizardUsage:
+        return tr("Usage: %1 [options]");
+    case Message::UnexpectedArgument:
+        return tr("unexpected argument '%1'");
+    case Message::SeeHelp:
+        return tr(" (see %1 --help)");
+    case Message::NoDisplay:
+        return tr("%1: cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are "
+                  "unset)");
     }
-    return ""; // not reached: every message has its case
+    return {}; // not reached: every message has its case
 }
 
-} // namespace
+QString Kinetara::Text(StringId id) {
+    switch (id) {
+    case IDS_ABOUTBOX:
+        return tr("&About Kinetara...");
+    case IDS_FILL_ALL:
+        return tr("Please make sure that all text boxes are filled.");
+    case IDS_NEED_TWO:
+        return tr("You need at least 2 items.");
+    case IDS_NEED_PATH:
+        return tr("You must give the path and file name to save the file.");
+    case IDS_CHOOSE_SPEED:
+        return tr("Please choose the speed. ");
+    case IDS_NEED_IMAGE:
+        return tr("Please place the proper image file name.");
+    }
+    return {}; // not reached: every number has its case
+}
+
+QString Kinetara::Text(FileError error) {
+    switch (error) {
+    case FileError::None:
+    case FileError::System:
+        break;
+    case FileError::InUseByAnotherProgram:
+        return tr("The file is in use by another program.");
+    case FileError::InUseByAnotherWindow:
+        return tr("The file is in use by another Kinetara window.");
+    case FileError::NotARegularFile:
+        return tr("It is not a regular file.");
+    case FileError::EmptyList:
+        return tr("The image list is empty.");
+    case FileError::NoDelay:
+        return tr("It does not hold a slide delay.");
+    case FileError::SameFileAsScratchFile:
+        return tr("It is the file in which the wizard keeps its own data.");
+    case FileError::SameFileAsInput:
+        return tr("It is a file the page is made from.");
+    case FileError::TooManyImages:
+        return tr("It holds more than %1 images, more than a browser can show in one slideshow.")
+            .arg(kMaxImages);
+    }
+    return {};
+}
 
 QString MessageText(Message message) {
-    return QCoreApplication::translate("Kinetara", SourceText(message));
+    return Kinetara::Text(message);
+}
+
+QString LoadString(StringId id) {
+    return Kinetara::Text(id);
+}
+
+QString TemplateText(const char* text) {
+    return Kinetara::tr(text);
+}
+
+QString FailureReason(const FileResult& failure) {
+    if (failure.error == FileError::System)
+        return QString::fromLocal8Bit(std::strerror(failure.systemError));
+    return Kinetara::Text(failure.error);
 }
 
 namespace {

@@ -2,9 +2,12 @@
 
 #include <QString>
 
-// Kinetara's own texts, beside the fixed string table: the messages that say
-// why a file or a setting was refused, and the words of its own additions. Adding one is a name
-// here and its text in Messages.cpp; the compiler refuses a name without a text.
+// Kinetara's own texts: the messages that say why a file or a setting was
+// refused, and the words of its own additions. Adding one is a name here and
+// its text in Messages.cpp, which holds every text of ours (the string table's
+// and the file failures' too) in the one translation context "Kinetara"; the
+// dialog templates mark theirs with QT_TRANSLATE_NOOP in the same context.
+// A name without a text does not compile, whatever the warning flags.
 enum class Message {
     ImageHoldsLineBreak,
     TooManyImages, // %1 the limit, %2 the list's length
@@ -28,6 +31,11 @@ enum class Message {
     ImageFilesFilter,
     AllFilesFilter,
     DroppedNotFiles, // %1 one line each
+    OrderColumn,
+    ImageColumn,
+    CloseCommand,
+    HtmFilesFilter,
+    HtmlFilesFilter,
     // What a screen reader calls the controls that no label names alone.
     ImageBoxName,
     ImageListName,
@@ -53,9 +61,36 @@ enum class Message {
     StrictMissing, // %1 how many addresses lead nowhere
     Warning,       // %1 the warning
     PageHelp,      // %1 the options, %2 the settings
+    // kinetara-page's help: each option's line, and what a colour setting takes.
+    OutputOptionHelp,
+    AddressOptionHelp,
+    ListOptionHelp,
+    SpeedOptionHelp,
+    DelayOptionHelp,
+    SetOptionHelp,
+    StyleFileOptionHelp,
+    StrictOptionHelp,
+    OpenOptionHelp,
+    HelpOptionHelp,
+    VersionOptionHelp,
+    ColorSettingValues,
+    // The wizard's command line, and why it cannot open a window.
+    WizardDescription,
+    WizardUsage,        // %1 the program
+    UnexpectedArgument, // %1 the argument
+    SeeHelp,            // %1 the program
+    NoDisplay,          // %1 the program
 };
 
 QString MessageText(Message message);
+
+// A text a dialog template marks, in the user's language.
+QString TemplateText(const char* text);
+
+struct FileResult;
+// Why a file operation failed, in words a user can read: the system's own for
+// errno, ours for Kinetara's refusals.
+QString FailureReason(const FileResult& failure);
 
 struct MissingImage;
 // One line saying where a browser looks for an image and finds nothing; with

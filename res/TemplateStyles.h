@@ -2,6 +2,7 @@
 
 #include "DialogTemplate.h"
 
+#include <QtGlobal>
 #include <utility>
 
 // Style sets that recur across the templates, built from the named Win32 bits.

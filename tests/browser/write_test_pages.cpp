@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Each image has its own width, so the test can tell from the loaded picture
@@ -106,7 +108,8 @@ bool WritePage(const QString& dir, const QString& fileName, const QByteArrayList
         result = written.failure;
     }
     if (!result)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(result.path), qPrintable(result.reason));
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(result.path),
+                     int(result.error), result.systemError);
     return pageWritten && result.ok();
 }
 
@@ -121,8 +124,9 @@ bool WritePage(const QString& dir, const QString& fileName, const QList<TestImag
 QJsonObject Describe(const QString& fileName, int delayMs, const QList<TestImage>& images) {
     QJsonArray list;
     for (const TestImage& image : images)
-        list.append(QJsonObject{{"text", QString::fromUtf8(image.text)}, {"width", image.width}});
-    return {{"file", fileName}, {"delayMs", delayMs}, {"images", list}};
+        list.append(
+            QJsonObject{{u"text"_s, QString::fromUtf8(image.text)}, {u"width"_s, image.width}});
+    return {{u"file"_s, fileName}, {u"delayMs"_s, delayMs}, {u"images"_s, list}};
 }
 
 // Random lists of texts built from pieces that break quoting somewhere between
@@ -130,7 +134,7 @@ QJsonObject Describe(const QString& fileName, int delayMs, const QList<TestImage
 // output the standard fixes, give the same lists on every run and machine.
 constexpr std::uint32_t kRandomSeed = 20240611;
 constexpr int kRandomLists = 250;
-constexpr char kRandomDir[] = "random";
+constexpr QLatin1String kRandomDir("random");
 
 const char* const kHostilePieces[] = {
     "'",
@@ -217,7 +221,7 @@ class RandomTexts {
         case 3:
             return CodePoint();
         default:
-            return QByteArray(1, static_cast<char>(0x20 + Below(0x5F)));
+            return {1, static_cast<char>(0x20 + Below(0x5F))};
         }
     }
 
@@ -262,11 +266,11 @@ bool WriteRandomPages(const QString& dir, QJsonArray& described) {
         if (list % 10 == 0)
             texts.first().prepend("\xEF\xBB\xBF");
         const QString fileName =
-            QString("%1/%2.html").arg(kRandomDir).arg(list, 3, 10, QChar(u'0'));
+            QString(u"%1/%2.html"_s).arg(kRandomDir).arg(list, 3, 10, QChar(u'0'));
         // Every other page in the custom look, whose script is filled alike.
         if (!WritePage(dir, fileName, texts, list % 2 == 1))
             return false;
-        described.append(QJsonObject{{"file", fileName}, {"texts", Base64Texts(texts)}});
+        described.append(QJsonObject{{u"file"_s, fileName}, {u"texts"_s, Base64Texts(texts)}});
     }
     return true;
 }
@@ -277,18 +281,18 @@ bool WriteLargestPage(const QString& dir, QJsonObject& described) {
     texts.reserve(kMaxImages);
     for (int index = 0; index < kMaxImages; ++index)
         texts.append("photo-" + QByteArray::number(index) + ".jpg");
-    const QString fileName = "largest.html";
-    described = {{"file", fileName},
-                 {"imageCount", kMaxImages},
-                 {"first", QString::fromUtf8(texts.first())},
-                 {"last", QString::fromUtf8(texts.last())}};
+    const QString fileName = u"largest.html"_s;
+    described = {{u"file"_s, fileName},
+                 {u"imageCount"_s, kMaxImages},
+                 {u"first"_s, QString::fromUtf8(texts.first())},
+                 {u"last"_s, QString::fromUtf8(texts.last())}};
     return WritePage(dir, fileName, texts, false);
 }
 
 // A page in a folder of its own, whose addresses reach files around it by
 // every rule a browser applies; some lead to files and some do not. The
 // test checks that the address check's verdict is what the browser finds.
-constexpr char kAddressSite[] = "addresses/site";
+constexpr QLatin1String kAddressSite("addresses/site");
 const char* const kAddressFiles[] = {
     "addresses/site/plain.png",       "addresses/site/two words.png", "addresses/site/50%.png",
     "addresses/site/a#b.png",         "addresses/site/sub/back.png",  "addresses/up.png",
@@ -340,15 +344,16 @@ bool WriteAddressPage(const QString& dir, QJsonObject& described) {
     const QString site = dir + u'/' + kAddressSite;
     QByteArrayList texts;
     QJsonArray cases;
-    const QString pagePath = site + "/page.html";
+    const QString pagePath = site + u"/page.html"_s;
     for (const char* pattern : kAddressTexts) {
         const QByteArray text = QByteArray(pattern).replace("{site}", QFile::encodeName(site));
         texts.append(text);
         const bool found = FindMissingImages({text}, pagePath).isEmpty();
-        cases.append(QJsonObject{{"text", QString::fromLatin1(text.toBase64())}, {"found", found}});
+        cases.append(
+            QJsonObject{{u"text"_s, QString::fromLatin1(text.toBase64())}, {u"found"_s, found}});
     }
-    described = {{"file", QString(kAddressSite) + "/page.html"}, {"cases", cases}};
-    return WritePage(dir, described["file"].toString(), texts, false);
+    described = {{u"file"_s, kAddressSite + u"/page.html"_s}, {u"cases"_s, cases}};
+    return WritePage(dir, described[u"file"_s].toString(), texts, false);
 }
 
 // Image files in, above and beside the page's folder, given to kinetara-page as
@@ -358,11 +363,11 @@ const char* const kCommandLineFiles[] = {
     "cli/site/up.png",         "cli/site/beside/two words#1.png",
     "cli/site/beside/50%.png", "cli/site/beside/caf\xC3\xA9.png",
 };
-constexpr char kCommandLinePage[] = "cli/site/pages/show.html";
+constexpr QLatin1String kCommandLinePage("cli/site/pages/show.html");
 
 bool WriteCommandLinePage(const QString& dir, const QString& pageProgram, QJsonObject& described) {
     QList<TestImage> files;
-    QStringList arguments = {QStringLiteral("-o"), kCommandLinePage};
+    QStringList arguments = {u"-o"_s, kCommandLinePage};
     for (const char* file : kCommandLineFiles) {
         files.append({file, 20, "black"});
         arguments.append(QString::fromUtf8(file));
@@ -378,7 +383,7 @@ bool WriteCommandLinePage(const QString& dir, const QString& pageProgram, QJsonO
         std::fprintf(stderr, "%s failed\n", qPrintable(pageProgram));
         return false;
     }
-    described = {{"file", kCommandLinePage}, {"imageCount", int(files.size())}};
+    described = {{u"file"_s, kCommandLinePage}, {u"imageCount"_s, int(files.size())}};
     return true;
 }
 
@@ -392,9 +397,9 @@ int main(int argc, char** argv) {
     const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(dir) || !WriteImages(dir, kShowImages) || !WriteImages(dir, kSpecialImages))
         return 1;
-    if (!WritePage(dir, "automatic.html", kShowImages, false) ||
-        !WritePage(dir, "custom.html", kShowImages, true) ||
-        !WritePage(dir, "special.html", kSpecialImages, false))
+    if (!WritePage(dir, u"automatic.html"_s, kShowImages, false) ||
+        !WritePage(dir, u"custom.html"_s, kShowImages, true) ||
+        !WritePage(dir, u"special.html"_s, kSpecialImages, false))
         return 1;
     QJsonArray randomPages;
     QJsonObject largest;
@@ -406,28 +411,31 @@ int main(int argc, char** argv) {
         return 1;
     // A blank file page to hold the random pages in frames: a page from the
     // web may not show file pages.
-    const QString framesFile = "frames.html";
+    const QString framesFile = u"frames.html"_s;
     if (const FileResult host =
             WriteWholeFile(dir + u'/' + framesFile, "<!DOCTYPE html><title>frames</title>");
         !host) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(host.path), qPrintable(host.reason));
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(host.path), int(host.error),
+                     host.systemError);
         return 1;
     }
 
-    QJsonObject custom = Describe("custom.html", kCustomDelayMs, kShowImages);
-    custom.insert("frame", QJsonObject{{"borderWidth", kFrameBorderWidth},
-                                       {"borderColour", kFrameBorderColour}});
+    QJsonObject custom = Describe(u"custom.html"_s, kCustomDelayMs, kShowImages);
+    custom.insert(u"frame"_s, QJsonObject{{u"borderWidth"_s, QLatin1String(kFrameBorderWidth)},
+                                          {u"borderColour"_s, QLatin1String(kFrameBorderColour)}});
     const QJsonObject pages{
-        {"automatic", Describe("automatic.html", kAutomaticDelayMs, kShowImages)},
-        {"custom", custom},
-        {"special", Describe("special.html", kAutomaticDelayMs, kSpecialImages)},
-        {"random", QJsonObject{{"host", framesFile}, {"pages", randomPages}}},
-        {"largest", largest},
-        {"addresses", addresses},
-        {"commandLine", commandLine},
+        {u"automatic"_s, Describe(u"automatic.html"_s, kAutomaticDelayMs, kShowImages)},
+        {u"custom"_s, custom},
+        {u"special"_s, Describe(u"special.html"_s, kAutomaticDelayMs, kSpecialImages)},
+        {u"random"_s, QJsonObject{{u"host"_s, framesFile}, {u"pages"_s, randomPages}}},
+        {u"largest"_s, largest},
+        {u"addresses"_s, addresses},
+        {u"commandLine"_s, commandLine},
     };
-    const FileResult written = WriteWholeFile(dir + "/pages.json", QJsonDocument(pages).toJson());
+    const FileResult written =
+        WriteWholeFile(dir + u"/pages.json"_s, QJsonDocument(pages).toJson());
     if (!written)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(written.path), qPrintable(written.reason));
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(written.path),
+                     int(written.error), written.systemError);
     return written ? 0 : 1;
 }

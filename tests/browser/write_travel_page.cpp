@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Below the tree; the page goes to holiday/show.htm. Each picture is as wide
@@ -67,25 +69,27 @@ class TravelPageWriter : public QObject {
     void writesThePageThroughFinish() {
         const QString out = qEnvironmentVariable("KINETARA_TRAVEL_DIR");
         QVERIFY2(!out.isEmpty(), "KINETARA_TRAVEL_DIR must name the folder to fill");
-        const QString tree = out + "/tree";
+        const QString tree = out + u"/tree"_s;
         QStringList files;
         QJsonArray rows;
         for (const char* name : kImageFiles) {
-            const QString file = tree + '/' + QString::fromUtf8(name);
+            const QString file = tree + u'/' + QString::fromUtf8(name);
             QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
             QImage picture(10 + int(files.size()), 4, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);
             QVERIFY2(picture.save(file, "PNG"), qPrintable(file));
-            rows.append(QJsonObject{{"file", QString::fromUtf8(name)}, {"width", picture.width()}});
+            rows.append(
+                QJsonObject{{u"file"_s, QString::fromUtf8(name)}, {u"width"_s, picture.width()}});
             files.append(file);
         }
-        rows.append(QJsonObject{{"typed", QString::fromLatin1(kTypedAddress)}});
+        rows.append(QJsonObject{{u"typed"_s, QString::fromLatin1(kTypedAddress)}});
 
         ScratchDirectory scratch;
         ShellRecorder shell;
         MessageRecorder questions(true);
         const auto save = [&](CSavePage* page) {
-            page->ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(tree + '/' + kPage);
+            page->ControlAs<QLineEdit>(CSavePage::IDC_PATH)
+                ->setText(tree + u'/' + QLatin1String(kPage));
             Press(page, CSavePage::IDC_FINISH);
         };
         const auto mode = [&](CModePage* page) {
@@ -94,7 +98,8 @@ class TravelPageWriter : public QObject {
         };
         ModalDriver::OnNext<CImagePage>([&](CImagePage* page) {
             DropFiles(page, files);
-            page->ControlAs<QLineEdit>(CImagePage::IDC_IMAGE)->setText(kTypedAddress);
+            page->ControlAs<QLineEdit>(CImagePage::IDC_IMAGE)
+                ->setText(QLatin1String(kTypedAddress));
             Press(page, CImagePage::IDC_ADD);
             ModalDriver::OnNext<CModePage>(mode, page);
             Press(page, CImagePage::IDC_NEXT);
@@ -106,17 +111,18 @@ class TravelPageWriter : public QObject {
         // Every file leads somewhere: only the typed address is asked about.
         QCOMPARE(questions.Questions().size(), 1);
         const QString question = questions.Questions().constFirst();
-        QVERIFY(question.contains(kTypedAddress));
+        QVERIFY(question.contains(QLatin1String(kTypedAddress)));
         for (const QString& file : files)
             QVERIFY2(!question.contains(QFileInfo(file).baseName()), qPrintable(question));
-        QCOMPARE(shell.Opened(), QList<QUrl>{QUrl::fromLocalFile(tree + '/' + kPage)});
+        QCOMPARE(shell.Opened(),
+                 QList<QUrl>{QUrl::fromLocalFile(tree + u'/' + QLatin1String(kPage))});
 
-        QFile description(out + "/travel.json");
+        QFile description(out + u"/travel.json"_s);
         QVERIFY(description.open(QIODevice::WriteOnly));
-        description.write(
-            QJsonDocument(
-                QJsonObject{{"tree", "tree"}, {"page", QString::fromLatin1(kPage)}, {"rows", rows}})
-                .toJson());
+        description.write(QJsonDocument(QJsonObject{{u"tree"_s, u"tree"_s},
+                                                    {u"page"_s, QString::fromLatin1(kPage)},
+                                                    {u"rows"_s, rows}})
+                              .toJson());
     }
 };
 

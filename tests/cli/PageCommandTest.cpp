@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The settings the real-window test chooses on the border page, whose page
@@ -88,31 +90,32 @@ TEST_F(PageCommandTest, WritesTheWizardsPagesByteForByte) {
     ASSERT_EQ(Run({"-o", "{dir}/automatic.htm", "--address", "myimage.gif", "--address",
                    "../../myimage.gif"}),
               kPageWritten);
-    EXPECT_EQ(ReadFile(Path("automatic.htm")),
-              ReadFile(KINETARA_EXPECTED_PAGES "/automatic-page.htm"));
+    EXPECT_EQ(ReadFile(Path(u"automatic.htm"_s)),
+              ReadFile(KINETARA_EXPECTED_PAGES u"/automatic-page.htm"_s));
 
     // The file's font colour is overridden by the --set after it.
-    WriteFile("wizard.style", kWizardStyleFile);
+    WriteFile(u"wizard.style"_s, kWizardStyleFile);
     ASSERT_EQ(Run({"--output={dir}/custom.htm", "--speed", "very-fast", "--style-file",
                    "{dir}/wizard.style", "--set", "font-color=navy", "--address", "myimage.gif",
                    "--address", "../../myimage.gif"}),
               kPageWritten);
-    EXPECT_EQ(ReadFile(Path("custom.htm")), ReadFile(KINETARA_EXPECTED_PAGES "/custom-page.htm"));
+    EXPECT_EQ(ReadFile(Path(u"custom.htm"_s)),
+              ReadFile(KINETARA_EXPECTED_PAGES u"/custom-page.htm"_s));
     EXPECT_TRUE(m_opened.isEmpty());
 }
 
 TEST_F(PageCommandTest, ShowsImagesInCommandLineOrderWithFilesRelativeToThePage) {
     for (const char* file :
          {"site/pages/in.gif", "site/pages/deep/down.gif", "site/up.gif", "site/beside/a b#1.gif"})
-        WriteFile(file);
-    WriteFile("site/list.txt", "listed-1.gif\r\nlisted-2.gif\n\nnot-an-image\n");
+        WriteFile(QString::fromUtf8(file));
+    WriteFile(u"site/list.txt"_s, "listed-1.gif\r\nlisted-2.gif\n\nnot-an-image\n");
     m_standardInput = "from-stdin.gif";
     ASSERT_EQ(
         Run({"-o{dir}/site/pages/show.htm", "{dir}/site/pages/in.gif", "--address",
              "http://example.org/x.gif", "{dir}/site/up.gif", "--list", "{dir}/site/list.txt",
              "{dir}/site/beside/a b#1.gif", "--list", "-", "--", "{dir}/site/pages/deep/down.gif"}),
         kPageWritten);
-    EXPECT_EQ(ArrayText(Path("site/pages/show.htm")),
+    EXPECT_EQ(ArrayText(Path(u"site/pages/show.htm"_s)),
               "'in.gif','http://example.org/x.gif','../up.gif','listed-1.gif','listed-2.gif',"
               "'../beside/a b%231.gif','from-stdin.gif','deep/down.gif'");
     // Three listed addresses lead to no file: each is named, and the page is written.
@@ -133,11 +136,11 @@ class PageRefusalTest : public PageCommandTest,
 
 // Every refusal leaves the page unwritten and says why in one line.
 TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
-    WriteFile("a.gif");
-    WriteFile("b.gif");
-    WriteFile("list.txt", "a.gif\nb.gif\n");
-    WriteFile("bad.style", "table-background=pink\nthis line is no setting\n");
-    WriteFile("wizard.style", kWizardStyleFile);
+    WriteFile(u"a.gif"_s);
+    WriteFile(u"b.gif"_s);
+    WriteFile(u"list.txt"_s, "a.gif\nb.gif\n");
+    WriteFile(u"bad.style"_s, "table-background=pink\nthis line is no setting\n");
+    WriteFile(u"wizard.style"_s, kWizardStyleFile);
     const RefusalCase& refusal = GetParam();
 
     EXPECT_EQ(Run(refusal.arguments), refusal.status);
@@ -147,8 +150,8 @@ TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
     // The last line says why; warnings may come before it.
     EXPECT_TRUE(m_errors.constLast().contains(QString::fromUtf8(refusal.message)))
         << m_errors.constLast().toStdString();
-    EXPECT_FALSE(QFile::exists(Path("page.htm")));
-    EXPECT_EQ(ReadFile(Path("list.txt")), "a.gif\nb.gif\n");
+    EXPECT_FALSE(QFile::exists(Path(u"page.htm"_s)));
+    EXPECT_EQ(ReadFile(Path(u"list.txt"_s)), "a.gif\nb.gif\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,16 +264,16 @@ TEST_F(PageCommandTest, RefusesMoreImagesThanABrowserCanShow) {
     EXPECT_EQ(Run({"-o", "{dir}/page.htm", "--list", "-"}), kPageNotWritten);
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_TRUE(m_errors.constFirst().contains(QString::number(kMaxImages + 1)));
-    EXPECT_FALSE(QFile::exists(Path("page.htm")));
+    EXPECT_FALSE(QFile::exists(Path(u"page.htm"_s)));
 }
 
 TEST_F(PageCommandTest, OpensTheWrittenPageAndSaysWhenNothingCould) {
-    WriteFile("a.gif");
-    WriteFile("b.gif");
+    WriteFile(u"a.gif"_s);
+    WriteFile(u"b.gif"_s);
     const QByteArrayList arguments = {"-o", "{dir}/page.htm", "--open", "{dir}/a.gif",
                                       "{dir}/b.gif"};
     EXPECT_EQ(Run(arguments), kPageWritten);
-    EXPECT_EQ(m_opened, QStringList{Path("page.htm")});
+    EXPECT_EQ(m_opened, QStringList{Path(u"page.htm"_s)});
     EXPECT_TRUE(m_errors.isEmpty());
 
     // The page is written all the same: the status says so, the warning says the rest.

@@ -2,6 +2,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,7 +31,7 @@ RunProgram(const QStringList& arguments, const QByteArray& input,
 TEST(PageProgramTest, ReadsTheListFromStandardInputAndExitsWithTheStatus) {
     const QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    const Finished written = RunProgram({"-o", page, "--list", "-"},
+    const Finished written = RunProgram({u"-o"_s, page, u"--list"_s, u"-"_s},
                                         "http://example.org/a.gif\r\nhttp://example.org/b.gif\n");
     EXPECT_EQ(written.status, 0) << written.errors.constData();
     EXPECT_TRUE(written.errors.isEmpty());
@@ -36,7 +40,7 @@ TEST(PageProgramTest, ReadsTheListFromStandardInputAndExitsWithTheStatus) {
     EXPECT_TRUE(file.readAll().contains(
         "new Array ('http://example.org/a.gif','http://example.org/b.gif')"));
 
-    const Finished usage = RunProgram({"--list", "-"}, {});
+    const Finished usage = RunProgram({u"--list"_s, u"-"_s}, {});
     EXPECT_EQ(usage.status, 2);
     EXPECT_TRUE(usage.errors.startsWith("kinetara-page: ") && usage.errors.endsWith("--help)\n"))
         << usage.errors.constData();
@@ -49,9 +53,10 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(u"LANGUAGE"_s, u"en"_s); // the words checked below
     const Finished finished =
-        RunProgram({"-o", page, "--open", "--address", "http://example.org/a.gif", "--address",
-                    "http://example.org/b.gif"},
+        RunProgram({u"-o"_s, page, u"--open"_s, u"--address"_s, u"http://example.org/a.gif"_s,
+                    u"--address"_s, u"http://example.org/b.gif"_s},
                    {}, environment);
     EXPECT_EQ(finished.status, 0);
     EXPECT_TRUE(finished.errors.contains("no display found")) << finished.errors.constData();
@@ -60,3 +65,54 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
 }
 
 } // namespace
+
+// The user's languages, in the order Qt reads them; English is the texts' own,
+// and a language with no translation gives way to the next.
+TEST(PageProgramTest, SpeaksTheFirstLanguageOfTheUserThatItHas) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> variables;
+        const char* firstWord;
+    } cases[] = {
+        {"LANGUAGE", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, "Aufruf:"},
+        {"LANGUAGE falls through", {{"LANGUAGE", "fr:de"}, {"LANG", "C.UTF-8"}}, "Aufruf:"},
+        {"English first", {{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, "Usage:"},
+        {"no translation", {{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}}, "Usage:"},
+        {"LC_ALL over LANG", {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "Aufruf:"},
+        {"LC_MESSAGES over LANG",
+         {{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+         "Aufruf:"},
+        {"LANG", {{"LANG", "de_DE.UTF-8"}}, "Aufruf:"},
+    };
+    for (const auto& languageCase : cases) {
+        SCOPED_TRACE(languageCase.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        for (const auto& [name, value] : languageCase.variables)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        const Finished help = RunProgram({u"--help"_s}, {}, environment);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.output.startsWith(languageCase.firstWord))
+            << help.output.left(40).constData();
+    }
+}
+
+// A page is the same bytes in every language.
+TEST(PageProgramTest, WritesTheSamePageInEveryLanguage) {
+    const QTemporaryDir dir;
+    QByteArrayList pages;
+    for (const char* language : {"en", "de"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LANGUAGE"_s, QString::fromLatin1(language));
+        const QString page = dir.filePath(QString::fromLatin1(language) + u".htm"_s);
+        const Finished written =
+            RunProgram({u"-o"_s, page, u"--list"_s, u"-"_s}, "a.gif\nüber ä.gif\n", environment);
+        ASSERT_EQ(written.status, 0) << written.errors.constData();
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        pages.append(file.readAll());
+    }
+    EXPECT_FALSE(pages.at(0).isEmpty());
+    EXPECT_EQ(pages.at(0), pages.at(1));
+}

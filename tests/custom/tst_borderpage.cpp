@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The colour boxes and the size lists, in the order of the settings.
@@ -138,8 +140,8 @@ class BorderPageTest : public QObject {
         page.page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page.page));
         QCOMPARE(page.Colors(), QStringList(12, QString()));
-        const QStringList sizes{"0.1cm", "0.2cm", "0.3cm", "0.4cm", "0.5cm",
-                                "0.6cm", "0.7cm", "0.8cm", "0.9cm", "1cm"};
+        const QStringList sizes{u"0.1cm"_s, u"0.2cm"_s, u"0.3cm"_s, u"0.4cm"_s, u"0.5cm"_s,
+                                u"0.6cm"_s, u"0.7cm"_s, u"0.8cm"_s, u"0.9cm"_s, u"1cm"_s};
         for (const int id : kSizeListIds) {
             QComboBox* list = page.SizeList(id);
             QStringList offered;
@@ -202,7 +204,7 @@ class BorderPageTest : public QObject {
         const QStringList before = page.Colors();
         page.PressExpectingToStay(CBorderPage::IDC_NEXT);
         QCOMPARE(messages.Messages(),
-                 QStringList{"Please make sure that all text boxes are filled."});
+                 QStringList{u"Please make sure that all text boxes are filled."_s});
         QCOMPARE(page.Colors(), before);
         QVERIFY(page.page.isVisible());
     }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class ColorDlgTest : public QObject {
     Q_OBJECT
 
@@ -34,7 +36,7 @@ class ColorDlgTest : public QObject {
         sorted.sort();
         QCOMPARE(names, sorted);
         QCOMPARE(names.removeDuplicates(), 0);
-        QVERIFY(!names.contains("lightgray") && !names.contains("grey"));
+        QVERIFY(!names.contains(u"lightgray"_s) && !names.contains(u"grey"_s));
         QVERIFY(picker.colors->selectedItems().isEmpty());
     }
 
@@ -42,7 +44,8 @@ class ColorDlgTest : public QObject {
     void valuesAreTheKeywordColorsInRedLowLayout() {
         for (int row = 0; row < kNamedColorCount; ++row) {
             const QString name = QString::fromLatin1(g_colorNames[row]);
-            const QColor keyword = name == "darkseagreen" ? QColor(0x8F, 0xBC, 0x8B) : QColor(name);
+            const QColor keyword =
+                name == u"darkseagreen"_s ? QColor(0x8F, 0xBC, 0x8B) : QColor(name);
             QVERIFY2(keyword.isValid(), qPrintable(name));
             const ColorRef expected = keyword.red() | keyword.green() << 8 | keyword.blue() << 16;
             QVERIFY2(g_colorValues[row] == expected, qPrintable(name));

@@ -8,6 +8,7 @@
 #include "DialogBuilder.h"
 #include "DialogUnits.h"
 #include "Images.h"
+#include "Translations.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -125,7 +128,7 @@ QString ClippedText(QWidget& control) {
     };
     if (auto* label = qobject_cast<QLabel*>(&control); label && label->pixmap().isNull()) {
         if (!LabelFits(*label, label->font()))
-            return "label " + label->text();
+            return u"label "_s + label->text();
     } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
         QStyleOptionComboBox option;
         option.initFrom(list);
@@ -134,7 +137,7 @@ QString ClippedText(QWidget& control) {
             style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         for (int row = 0; row < list->count(); ++row)
             if (!fits(room, list->itemText(row)))
-                return "list item " + list->itemText(row);
+                return u"list item "_s + list->itemText(row);
     } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         QStyleOptionFrame option;
         option.initFrom(edit);
@@ -142,14 +145,14 @@ QString ClippedText(QWidget& control) {
         option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
         const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         if (metrics.height() > room.height())
-            return "edit box line";
+            return u"edit box line"_s;
     } else if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
         QStyleOptionButton option;
         option.initFrom(radio);
         option.rect = radio->rect();
         if (!fits(style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio),
                   radio->text()))
-            return "radio button " + radio->text();
+            return u"radio button "_s + radio->text();
     } else if (auto* button = qobject_cast<QPushButton*>(&control)) {
         // Some styles draw a button's label their own way, so what is drawn is
         // what counts; a pixel either way is the painter's rounding.
@@ -168,13 +171,17 @@ QString ClippedText(QWidget& control) {
 
 } // namespace
 
-// Run once per device pixel ratio (QT_SCALE_FACTOR): what a page shows must
-// not depend on the screen it is shown on.
+// Run once per device pixel ratio (QT_SCALE_FACTOR) and language (LANGUAGE):
+// what a page shows must not depend on the screen it is shown on, and every
+// translation must fit the templates.
 class LayoutTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        InstallTranslations(*qApp);
+    }
 
     void theBorderDiagramIsDrawnForTheScreensPixelRatio() {
         const qreal ratio = qApp->devicePixelRatio();

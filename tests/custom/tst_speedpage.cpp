@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class SpeedPageTest : public QObject {
     Q_OBJECT
 
@@ -32,8 +34,8 @@ class SpeedPageTest : public QObject {
 
     void opensWithFiveSpeedsAndModerateSelected() {
         Page page;
-        QCOMPARE(Labels(*page.speeds),
-                 (QStringList{"Very slow", "Slow", "Moderate", "Fast", "Very fast"}));
+        QCOMPARE(Labels(*page.speeds), (QStringList{u"Very slow"_s, u"Slow"_s, u"Moderate"_s,
+                                                    u"Fast"_s, u"Very fast"_s}));
         QCOMPARE(page.speeds->currentIndex(), 2);
         QVERIFY(!page.speeds->isEditable());
     }
@@ -64,13 +66,13 @@ class SpeedPageTest : public QObject {
         QFETCH(QByteArray, delay);
         ScratchDirectory scratch;
         if (!earlierFile.isEmpty())
-            scratch.Write("speed", earlierFile);
+            scratch.Write(u"speed"_s, earlierFile);
         Page page;
         page.page.show();
         page.speeds->setCurrentIndex(position);
         QByteArray fileWhenBorderPageRan;
         ModalDriver::OnNext<CBorderPage>([&](CBorderPage* border) {
-            fileWhenBorderPageRan = scratch.Read("speed");
+            fileWhenBorderPageRan = scratch.Read(u"speed"_s);
             border->reject();
         });
         page.Press(CSpeedPage::IDC_NEXT);
@@ -82,7 +84,7 @@ class SpeedPageTest : public QObject {
 
     void aFailedWriteIsReportedAndThePageStays() {
         ScratchDirectory scratch;
-        QVERIFY(QDir(scratch.Path()).mkdir("speed"));
+        QVERIFY(QDir(scratch.Path()).mkdir(u"speed"_s));
         MessageRecorder messages;
         Page page;
         page.page.show();
@@ -90,7 +92,7 @@ class SpeedPageTest : public QObject {
         page.Press(CSpeedPage::IDC_NEXT);
         QCoreApplication::processEvents();
         QCOMPARE(messages.Messages().size(), 1);
-        QVERIFY(messages.Messages().constFirst().contains(scratch.FilePath("speed")));
+        QVERIFY(messages.Messages().constFirst().contains(scratch.FilePath(u"speed"_s)));
         QCOMPARE(page.page.result(), 0);
         QVERIFY(page.page.isVisible());
         QCOMPARE(page.speeds->currentIndex(), 2);
@@ -102,8 +104,8 @@ class SpeedPageTest : public QObject {
         Page page;
         page.speeds->setCurrentIndex(-1);
         page.Press(CSpeedPage::IDC_NEXT);
-        QCOMPARE(messages.Messages(), QStringList{"Please choose the speed. "});
-        QVERIFY(!scratch.Exists("speed"));
+        QCOMPARE(messages.Messages(), QStringList{u"Please choose the speed. "_s});
+        QVERIFY(!scratch.Exists(u"speed"_s));
         QCOMPARE(page.page.result(), 0);
     }
 
@@ -119,7 +121,7 @@ class SpeedPageTest : public QObject {
         page.Press(CSpeedPage::IDC_BACK);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QVERIFY(automaticChecked);
-        QVERIFY(!scratch.Exists("speed"));
+        QVERIFY(!scratch.Exists(u"speed"_s));
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
     }
 };

@@ -6,12 +6,12 @@ EXPECTED=$(realpath "$2")
 
 add_two_images_and_go_on
 
-wait_for_window "Automatic or Custom setting"
+wait_for_window "$(said "Automatic or Custom setting")"
 is_transient "$CURRENT_WINDOW" || fail "the mode page is not a dialog of the program"
 screenshot mode-page
-press alt+n
+press "$(command_key "&Next")"
 
-wait_for_window "The place where you save the file"
+wait_for_window "$(said "The place where you save the file")"
 type_text "$WORK/run/slides.htm"
 screenshot save-page
 press Return
@@ -21,11 +21,11 @@ press Return
 wait_for_window "kinetara"
 screenshot images-lead-nowhere
 press Escape
-wait_for_window "The place where you save the file"
+wait_for_window "$(said "The place where you save the file")"
 [[ ! -e $WORK/run/slides.htm ]] || fail "No wrote the page"
 press Return
 wait_for_window "kinetara"
-press alt+y
+press "$(yes_key)"
 wait_for_exit
 
 cmp "$WORK/run/slides.htm" "$EXPECTED" || fail "the page differs from the expected one"

@@ -11,27 +11,27 @@ tab() { press $(printf 'Tab %.0s' $(seq "$1")); }
 
 add_two_images_and_go_on
 
-wait_for_window "Automatic or Custom setting"
-press alt+u
-press alt+n
+wait_for_window "$(said "Automatic or Custom setting")"
+press "$(command_key "C&ustom")"
+press "$(command_key "&Next")"
 
-wait_for_window "Kinetara - Speed setting"
+wait_for_window "$(said "Kinetara - Speed setting")"
 press End
 screenshot speed-page
-press alt+n
+press "$(command_key "&Next")"
 
-wait_for_window "Border setting"
-press alt+s
+wait_for_window "$(said "Border setting")"
+press "$(command_key "&Sample color names...")"
 tab 1 # the font colour's "..."
 press space
-wait_for_window "Color"
+wait_for_window "$(said "Color")"
 type_text "navy"
 screenshot color-picker
 press Return
 
 # From that "...": each colour box in page order, typed, with the size lists
 # passed over except TABLE border-top (the last size) and TD border-right (the second).
-wait_for_window "Border setting"
+wait_for_window "$(said "Border setting")"
 tab 1; type_text "lightyellow"
 tab 2; type_text "#FFC0CB"
 tab 3; type_text "red"
@@ -48,11 +48,11 @@ tab 3; type_text "purple"
 screenshot border-page
 press Return
 
-wait_for_window "The place where you save the file"
+wait_for_window "$(said "The place where you save the file")"
 type_text "$WORK/run/slides.htm"
 press Return
 wait_for_window "kinetara"
-press alt+y
+press "$(yes_key)"
 wait_for_exit
 
 cmp "$WORK/run/slides.htm" "$EXPECTED" || fail "the page differs from the expected one"

@@ -95,20 +95,46 @@ is_transient() { ! xprop -id "$1" WM_TRANSIENT_FOR | grep -q 'not found'; }
 type_text() { xdotool type --delay 20 -- "$1"; }
 press() { xdotool key --delay 50 "$@"; }
 
+# The wizard speaks the first language of $LANGUAGE it has; these give its
+# words for an English text, from translations/, and the Alt key of a command.
+said() {
+    local language=${LANGUAGE:-en}
+    local file
+    file=$(dirname "${BASH_SOURCE[0]}")/../../translations/kinetara_${language%%:*}.ts
+    if [[ ! -f $file ]]; then
+        printf '%s' "$1"
+        return
+    fi
+    local source=${1//&/&amp;}
+    awk -v want="<source>$source</source>" '
+        index($0, want) { found = 1; next }
+        found { sub(/.*<translation>/, ""); sub(/<\/translation>.*/, ""); gsub(/&amp;/, "\\&"); print; exit }
+    ' "$file"
+}
+command_key() {
+    local text
+    text=$(said "$1")
+    text=${text#*&}
+    text=${text:0:1}
+    printf 'alt+%s' "${text,,}"
+}
+# Qt's own Yes button, in Qt's translation.
+yes_key() { if [[ ${LANGUAGE:-en} == de* ]]; then printf 'alt+j'; else printf 'alt+y'; fi; }
+
 # Starts the wizard and fills the image list page with the two images of the
 # expected pages, typed and added with Alt+A, then goes on with Alt+N.
 add_two_images_and_go_on() {
     start_wizard
-    wait_for_window "Kinetara - Image setting"
+    wait_for_window "$(said "Kinetara - Image setting")"
     # The program's own window, on the taskbar; the later pages are its dialogs.
     ! is_transient "$CURRENT_WINDOW" || fail "the image list page is a transient dialog"
     type_text "myimage.gif"
-    press alt+a
+    press "$(command_key "&Add")"
     press ctrl+a
     type_text "../../myimage.gif"
-    press alt+a
+    press "$(command_key "&Add")"
     screenshot image-page
-    press alt+n
+    press "$(command_key "&Next")"
 }
 
 screenshot() {

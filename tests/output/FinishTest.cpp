@@ -19,6 +19,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kWorkedExampleList[] = "myimage.gif\r\n../../myimage.gif\r\n";
@@ -48,8 +50,8 @@ struct Failure {
 };
 
 void ExpectFailure(const FileResult& result, const Failure& expected) {
-    EXPECT_EQ(result.error, expected.error) << result.reason.toStdString();
-    EXPECT_EQ(result.systemError, expected.systemError) << result.reason.toStdString();
+    EXPECT_EQ(result.error, expected.error) << "errno " << result.systemError;
+    EXPECT_EQ(result.systemError, expected.systemError) << "errno " << result.systemError;
 }
 
 class FinishTest : public ScratchDirTest {
@@ -84,16 +86,16 @@ class FinishTest : public ScratchDirTest {
 
 TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     PutScratchFiles(kWorkedExampleList, "4000");
-    const QString page = OutputPath("my slide show.htm");
+    const QString page = OutputPath(u"my slide show.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kFilledCustomStyle);
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
+    ASSERT_TRUE(result.pageWritten && result.failure) << "errno " << result.failure.systemError;
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "4000");
-    EXPECT_EQ(Entries(m_output.path()), QStringList{"my slide show.htm"});
+    EXPECT_EQ(Entries(m_output.path()), QStringList{u"my slide show.htm"_s});
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(ModeOf(page), 0666 & ~mask);
@@ -101,12 +103,12 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
 
 TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     PutScratchFiles(kWorkedExampleList, "500");
-    const QString page = OutputPath("custom.htm");
+    const QString page = OutputPath(u"custom.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
+    ASSERT_TRUE(result.pageWritten && result.failure) << "errno " << result.failure.systemError;
     const QByteArray written = ReadBytes(page);
     EXPECT_EQ(written, WorkedExamplePage(kFilledCustomStyle, "500"));
     EXPECT_EQ(written.count('\n'), 1);
@@ -115,21 +117,21 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
 }
 
 TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
-    ASSERT_TRUE(QDir(m_output.path()).mkpath("holiday/sub"));
-    const QString inFolder = OutputPath("holiday/sea #1.jpg");
-    const QString below = OutputPath("holiday/sub/50% off.jpg");
-    const QString above = OutputPath("top.jpg");
+    ASSERT_TRUE(QDir(m_output.path()).mkpath(u"holiday/sub"_s));
+    const QString inFolder = OutputPath(u"holiday/sea #1.jpg"_s);
+    const QString below = OutputPath(u"holiday/sub/50% off.jpg"_s);
+    const QString above = OutputPath(u"top.jpg"_s);
     for (const QString& file : {inFolder, below, above})
         WriteBytes(file, "");
     const QByteArrayList listed = {AddressOfFile(inFolder).toUtf8(), "/folder/myimage.gif",
                                    AddressOfFile(below).toUtf8(), AddressOfFile(above).toUtf8()};
     ASSERT_TRUE(WriteListItems(ImageTexts(listed), m_scratch.path(), {0, 2, 3}));
-    const QString page = OutputPath("holiday/show.htm");
+    const QString page = OutputPath(u"holiday/show.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {});
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << result.failure.reason.toStdString();
+    ASSERT_TRUE(result.pageWritten && result.failure) << int(result.failure.error);
     EXPECT_EQ(ReadBytes(page), BuildSlideshowPage({"sea %231.jpg", "/folder/myimage.gif",
                                                    "sub/50%25 off.jpg", "../top.jpg"},
                                                   kAutomaticDelay, kExpectedStyleDefault));
@@ -138,7 +140,7 @@ TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
 
 TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
     PutScratchFiles(kWorkedExampleList, std::nullopt);
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
     WriteBytes(page, kOldPage + kOldPage);
     ASSERT_EQ(::chmod(QFile::encodeName(page).constData(), 0640), 0);
 
@@ -146,14 +148,14 @@ TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
 
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_EQ(ModeOf(page), mode_t(0640));
-    EXPECT_EQ(Entries(m_output.path()), QStringList{"page.htm"});
+    EXPECT_EQ(Entries(m_output.path()), QStringList{u"page.htm"_s});
 }
 
 TEST_F(FinishTest, SymbolicLinkIsWrittenThroughToItsTarget) {
     PutScratchFiles(kWorkedExampleList, std::nullopt);
-    ASSERT_TRUE(QDir(m_output.path()).mkdir("real"));
-    const QString target = OutputPath("real/page.htm");
-    const QString link = OutputPath("link.htm");
+    ASSERT_TRUE(QDir(m_output.path()).mkdir(u"real"_s));
+    const QString target = OutputPath(u"real/page.htm"_s);
+    const QString link = OutputPath(u"link.htm"_s);
     WriteBytes(target, kOldPage);
     ASSERT_EQ(::symlink("real/page.htm", QFile::encodeName(link).constData()), 0);
 
@@ -163,7 +165,7 @@ TEST_F(FinishTest, SymbolicLinkIsWrittenThroughToItsTarget) {
     const QFileInfo linkInfo(link);
     EXPECT_TRUE(linkInfo.isSymLink());
     EXPECT_EQ(linkInfo.symLinkTarget(), target);
-    EXPECT_EQ(Entries(OutputPath("real")), QStringList{"page.htm"});
+    EXPECT_EQ(Entries(OutputPath(u"real"_s)), QStringList{u"page.htm"_s});
 }
 
 TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
@@ -171,15 +173,15 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
     // An ordinary user must be able to reach the folders and read the scratch files.
     for (const QString& dir : {m_scratch.path(), m_output.path()})
         ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
-    const QString folder = OutputPath("read-only");
-    ASSERT_TRUE(QDir(m_output.path()).mkdir("read-only"));
-    const QString oldPage = folder + "/old.htm";
+    const QString folder = OutputPath(u"read-only"_s);
+    ASSERT_TRUE(QDir(m_output.path()).mkdir(u"read-only"_s));
+    const QString oldPage = folder + u"/old.htm"_s;
     WriteBytes(oldPage, kOldPage);
     // The page itself is writable: only the folder stops a replacement.
     ASSERT_EQ(::chmod(QFile::encodeName(oldPage).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 
-    for (const QString& page : {folder + "/new.htm", oldPage}) {
+    for (const QString& page : {folder + u"/new.htm"_s, oldPage}) {
         const std::optional<FileResult> result = RunUnprivileged([&] {
             return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle)
                 .failure;
@@ -193,7 +195,7 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
     }
 
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    EXPECT_EQ(Entries(folder), QStringList{"old.htm"});
+    EXPECT_EQ(Entries(folder), QStringList{u"old.htm"_s});
     EXPECT_EQ(ReadBytes(oldPage), kOldPage);
     ExpectScratchFilesUntouched();
 }
@@ -231,13 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, FinishTargetFailureTest,
     ::testing::Values(TargetFailureCase{"FolderMissing",
                                         [](FinishTest& test) {
-                                            return test.OutputPath("missing/page.htm");
+                                            return test.OutputPath(u"missing/page.htm"_s);
                                         },
                                         {FileError::System, ENOENT}},
                       TargetFailureCase{"PathNamesAFolder",
                                         [](FinishTest& test) {
-                                            QDir().mkdir(test.OutputPath("folder"));
-                                            return test.OutputPath("folder");
+                                            QDir().mkdir(test.OutputPath(u"folder"_s));
+                                            return test.OutputPath(u"folder"_s);
                                         },
                                         {FileError::System, EISDIR}},
                       TargetFailureCase{"FullDevice",
@@ -245,14 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
                                         {FileError::System, ENOSPC}},
                       TargetFailureCase{"PipeWithNoReader",
                                         [](FinishTest& test) {
-                                            const QString pipe = test.OutputPath("pipe");
+                                            QString pipe = test.OutputPath(u"pipe"_s);
                                             ::mkfifo(QFile::encodeName(pipe).constData(), 0644);
                                             return pipe;
                                         },
                                         {FileError::System, ENXIO}},
                       TargetFailureCase{"PageHeldByAnotherProgram",
                                         [](FinishTest& test) {
-                                            const QString page = test.OutputPath("page.htm");
+                                            QString page = test.OutputPath(u"page.htm"_s);
                                             FinishTest::WriteBytes(page, kOldPage);
                                             test.HoldLockOn(page);
                                             return page;
@@ -275,7 +277,7 @@ class FinishScratchFailureTest : public FinishTest,
 TEST_P(FinishScratchFailureTest, WritesNothingAndDeletesNothing) {
     const ScratchFailureCase& c = GetParam();
     PutScratchFiles(c.list, c.speed);
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kFilledCustomStyle);
@@ -340,16 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
         SameFileCase{"ListItself", false,
                      [](FinishTest& test) { return test.ScratchPath("listitems"); }},
         SameFileCase{"ListThroughADot", false,
-                     [](FinishTest& test) { return test.ScratchPath(".") + "/./listitems"; }},
+                     [](FinishTest& test) { return test.ScratchPath(".") + u"/./listitems"_s; }},
         SameFileCase{"SymbolicLinkToTheList", false,
                      [](FinishTest& test) {
-                         const QString link = test.OutputPath("link.htm");
+                         QString link = test.OutputPath(u"link.htm"_s);
                          QFile::link(test.ScratchPath("listitems"), link);
                          return link;
                      }},
         SameFileCase{"HardLinkToTheList", false,
                      [](FinishTest& test) {
-                         const QString link = test.OutputPath("hard.htm");
+                         QString link = test.OutputPath(u"hard.htm"_s);
                          ::link(QFile::encodeName(test.ScratchPath("listitems")).constData(),
                                 QFile::encodeName(link).constData());
                          return link;
@@ -365,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FinishTest, ScratchFileThatCannotBeRemovedStillCountsAsAWrittenPage) {
     PutScratchFiles(kWorkedExampleList, "500");
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
     ASSERT_EQ(::chmod(QFile::encodeName(m_output.path()).constData(), 0777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(m_scratch.path()).constData(), 0555), 0);
 
@@ -392,7 +394,7 @@ TEST_F(FinishTest, PipeWithAReaderGetsTheWholePage) {
         list += images.constLast() + "\r\n";
     }
     PutScratchFiles(list, std::nullopt);
-    const QString pipe = OutputPath("pipe");
+    const QString pipe = OutputPath(u"pipe"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
 
     QByteArray received;
@@ -421,7 +423,7 @@ TEST_F(FinishTest, ListLongerThanABrowserRunsIsRefused) {
     QByteArray list;
     for (int index = 0; index < kMaxImages; ++index)
         list += "a.gif\r\n";
-    const QString page = OutputPath("page.htm");
+    const QString page = OutputPath(u"page.htm"_s);
 
     PutScratchFiles(list + "b.gif\r\n", std::nullopt);
     const SlideshowWritten tooMany =

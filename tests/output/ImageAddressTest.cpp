@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Verdict { Found, Missing, NotChecked };
@@ -20,10 +22,10 @@ class SiteTree {
              {"site/a.gif", "site/my pic.gif", "site/50%.gif", "site/caf\xC3\xA9.gif",
               "site/sub/b.gif", "site/Photo.GIF", "site/Deep/c.gif", "up.gif"})
             Create(QString::fromUtf8(file));
-        QDir(m_root.path()).mkpath("site/folder.gif");
+        QDir(m_root.path()).mkpath(u"site/folder.gif"_s);
     }
     QString Root() const { return m_root.path(); }
-    QString PagePath() const { return m_root.filePath("site/page.htm"); }
+    QString PagePath() const { return m_root.filePath(u"site/page.htm"_s); }
     QByteArray Text(const char* pattern) const {
         return QByteArray(pattern).replace("{root}", QFile::encodeName(Root()));
     }
@@ -105,15 +107,15 @@ TEST(ImageAddressCheck, NamesWhereEachMissingImageWasLookedForAndAnotherCase) {
         "b.gif"};
     const QList<MissingImage> missing = FindMissingImages(ImageTexts(images), site.PagePath());
     ASSERT_EQ(missing.size(), 4);
-    const QString site_ = site.Root() + "/site/";
+    const QString site_ = site.Root() + u"/site/"_s;
     EXPECT_EQ(missing[0].imageText, "photo.gif");
-    EXPECT_EQ(missing[0].path, site_ + "photo.gif");
-    EXPECT_EQ(missing[0].otherCasePath, site_ + "Photo.GIF");
+    EXPECT_EQ(missing[0].path, site_ + u"photo.gif"_s);
+    EXPECT_EQ(missing[0].otherCasePath, site_ + u"Photo.GIF"_s);
     // Every name along the path may differ in case.
-    EXPECT_EQ(missing[1].otherCasePath, site_ + "Deep/c.gif");
+    EXPECT_EQ(missing[1].otherCasePath, site_ + u"Deep/c.gif"_s);
     EXPECT_EQ(missing[2].imageText, "file://elsewhere/a.gif");
     EXPECT_TRUE(missing[2].path.isEmpty());
-    EXPECT_EQ(missing[3].path, site_ + "b.gif");
+    EXPECT_EQ(missing[3].path, site_ + u"b.gif"_s);
     EXPECT_TRUE(missing[3].otherCasePath.isEmpty());
 }
 
@@ -128,13 +130,15 @@ class AddressOfFileTest : public ::testing::TestWithParam<FileNameCase> {};
 
 TEST_P(AddressOfFileTest, LeadsBackToTheFile) {
     const SiteTree site;
-    const QString file = site.Root() + '/' + QString::fromUtf8(GetParam().file);
+    const QString file = site.Root() + u'/' + QString::fromUtf8(GetParam().file);
     site.Create(QString::fromUtf8(GetParam().file));
-    const QString folder =
-        GetParam().pageFolder ? site.Root() + '/' + GetParam().pageFolder : QString();
+    const QString folder = GetParam().pageFolder
+                               ? site.Root() + u'/' + QString::fromUtf8(GetParam().pageFolder)
+                               : QString();
     const QByteArray address = AddressOfFile(file, folder).toUtf8();
     EXPECT_EQ(address, site.Text(GetParam().address));
-    const QString page = (folder.isEmpty() ? site.Root() + "/elsewhere" : folder) + "/page.htm";
+    const QString page =
+        (folder.isEmpty() ? site.Root() + u"/elsewhere"_s : folder) + u"/page.htm"_s;
     const ImageLocation location = LocateImage(address, page);
     EXPECT_EQ(location.kind, ImageLocation::Kind::LocalFile);
     EXPECT_EQ(QFile::decodeName(location.path), file);
@@ -174,7 +178,7 @@ TEST(PageImageTexts, MakesRowsFromFilesRelativeAndLeavesTypedTextsAlone) {
     QList<qsizetype> fileRows;
     QList<QString> paths;
     for (const char* file : files) {
-        paths.append(site.Root() + '/' + QString::fromUtf8(file));
+        paths.append(site.Root() + u'/' + QString::fromUtf8(file));
         site.Create(QString::fromUtf8(file));
         fileRows.append(listed.size());
         listed.append(AddressOfFile(paths.constLast()).toUtf8());
@@ -190,7 +194,7 @@ TEST(PageImageTexts, MakesRowsFromFilesRelativeAndLeavesTypedTextsAlone) {
     for (qsizetype at = 0; at < fileRows.size(); ++at) {
         SCOPED_TRACE(files[at]);
         const QByteArray text = page.at(fileRows.at(at));
-        EXPECT_EQ(text, AddressOfFile(paths.at(at), site.Root() + "/site").toUtf8());
+        EXPECT_EQ(text, AddressOfFile(paths.at(at), site.Root() + u"/site"_s).toUtf8());
         EXPECT_FALSE(text.startsWith('/'));
         const ImageLocation location = LocateImage(text, site.PagePath());
         EXPECT_EQ(location.kind, ImageLocation::Kind::LocalFile);

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using ScratchFilesTest = ScratchDirTest;
@@ -89,13 +91,13 @@ TEST_F(ScratchFilesTest, MissingFilesAreReportedAndReadAsNothing) {
 }
 
 TEST_F(ScratchFilesTest, WritersReportAFolderThatIsNotThere) {
-    const QString gone = m_scratch.filePath("gone");
+    const QString gone = m_scratch.filePath(u"gone"_s);
     const FileResult list = WriteListItems({"a.gif"}, gone);
-    EXPECT_EQ(list.path, gone + "/listitems");
+    EXPECT_EQ(list.path, gone + u"/listitems"_s);
     EXPECT_EQ(list.systemError, ENOENT);
 
     const FileResult speed = WriteSpeed("2000", gone);
-    EXPECT_EQ(speed.path, gone + "/speed");
+    EXPECT_EQ(speed.path, gone + u"/speed"_s);
     EXPECT_EQ(speed.systemError, ENOENT);
 }
 
@@ -119,7 +121,7 @@ TEST_F(ScratchFilesTest, FileHeldByAnotherWindowIsNeitherReadNorReplaced) {
 }
 
 TEST_F(ScratchFilesTest, WritersReplaceASymbolicLinkInsteadOfWritingThroughIt) {
-    const QString notes = OutputPath("notes.txt");
+    const QString notes = OutputPath(u"notes.txt"_s);
     WriteBytes(notes, "my notes");
     for (const char* name : {"listitems", "speed"})
         ASSERT_TRUE(QFile::link(notes, ScratchPath(name)));
@@ -160,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const QString& path) {
                             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
                         }},
-        SpecialFileCase{"LinkToDevZero",
-                        [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        SpecialFileCase{
+            "LinkToDevZero",
+            [](const QString& path) { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path)); }},
         SpecialFileCase{"Folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }}),
     CaseName());
 
@@ -296,7 +299,7 @@ namespace {
 
 // A launcher may start the wizard in a folder it may not write, such as /.
 TEST_F(ScratchFilesTest, UnwritableStartFolderKeepsTheFilesInTheRuntimeFolder) {
-    const QString runtime = OutputPath("runtime");
+    const QString runtime = OutputPath(u"runtime"_s);
     ASSERT_TRUE(QDir().mkdir(runtime));
     for (const QString& dir : {m_output.path(), runtime, m_scratch.path()})
         ASSERT_EQ(
@@ -324,8 +327,8 @@ TEST_F(ScratchFilesTest, UnwritableStartFolderKeepsTheFilesInTheRuntimeFolder) {
 
     ASSERT_EQ(::chmod(QFile::encodeName(start).constData(), 0700), 0);
     ASSERT_TRUE(result);
-    EXPECT_TRUE(*result) << result->reason.toStdString();
-    EXPECT_EQ(ReadBytes(runtime + "/kinetara/listitems"), "a.gif\r\n");
+    EXPECT_TRUE(*result) << "errno " << result->systemError;
+    EXPECT_EQ(ReadBytes(runtime + u"/kinetara/listitems"_s), "a.gif\r\n");
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
 }
 

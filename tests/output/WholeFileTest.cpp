@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray kOldPage(3000, 'o');
@@ -47,7 +49,7 @@ class KilledWriteTest : public ScratchDirTest,
 // folder holds what it held before, and an old file is whole.
 TEST_P(KilledWriteTest, LeavesNoTemporaryFileAndTheOldFileWhole) {
     const KilledWriteCase& c = GetParam();
-    const QString path = OutputPath("show.htm");
+    const QString path = OutputPath(u"show.htm"_s);
     if (c.oldFile)
         WriteBytes(path, *c.oldFile);
     const QStringList before = Entries(m_output.path());
@@ -86,10 +88,10 @@ class NamedTemporaryFileTest : public ScratchDirTest {
 // Where the file system has no unnamed files, the named temporary file gives
 // the same page, mode and folder.
 TEST_F(NamedTemporaryFileTest, GivesTheSamePageAndModeAndLeavesNothingBeside) {
-    const QString oldPage = OutputPath("old.htm");
+    const QString oldPage = OutputPath(u"old.htm"_s);
     WriteBytes(oldPage, kOldPage + kOldPage);
     ASSERT_EQ(::chmod(QFile::encodeName(oldPage).constData(), 0640), 0);
-    const QString newPage = OutputPath("new.htm");
+    const QString newPage = OutputPath(u"new.htm"_s);
 
     ASSERT_TRUE(WriteWholeFile(oldPage, kNewPage));
     ASSERT_TRUE(WriteWholeFile(newPage, kNewPage));
@@ -100,7 +102,7 @@ TEST_F(NamedTemporaryFileTest, GivesTheSamePageAndModeAndLeavesNothingBeside) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(ModeOf(newPage), 0666 & ~mask);
-    EXPECT_EQ(Entries(m_output.path()), (QStringList{"new.htm", "old.htm"}));
+    EXPECT_EQ(Entries(m_output.path()), (QStringList{u"new.htm"_s, u"old.htm"_s}));
 }
 
 } // namespace

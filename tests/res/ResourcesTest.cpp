@@ -4,12 +4,16 @@
 #include "ImageAddress.h"
 #include "Images.h"
 #include "Messages.h"
+#include "SlideSpeeds.h"
 #include "Strings.h"
 
 #include <QImage>
+#include <QTranslator>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -144,15 +148,15 @@ TEST(Messages, MissingImagesShortenLongAddressesInTheMiddle) {
         QString named;
     };
     const Case cases[] = {
-        {"short enough", "a/b.gif", "a/b.gif"},
-        {"long folders", "start-" + QString(100, u'x') + "/photo.gif",
-         "start-xxx" + ellipsis + "/photo.gif"},
-        {"long file name", "dir/" + QString(50, u'n') + "-end.gif",
-         "dir/nnn" + ellipsis + "nnnn-end.gif"},
-        {"a pair at the start's end", QString(12, u's') + pair + QString(30, u'x') + "/p.gif",
-         QString(12, u's') + ellipsis + "/p.gif"},
-        {"a pair at the end's start", QString(30, u's') + "/x" + pair + "1234567.gif",
-         QString(7, u's') + ellipsis + "1234567.gif"},
+        {"short enough", u"a/b.gif"_s, u"a/b.gif"_s},
+        {"long folders", u"start-"_s + QString(100, u'x') + u"/photo.gif"_s,
+         u"start-xxx"_s + ellipsis + u"/photo.gif"_s},
+        {"long file name", u"dir/"_s + QString(50, u'n') + u"-end.gif"_s,
+         u"dir/nnn"_s + ellipsis + u"nnnn-end.gif"_s},
+        {"a pair at the start's end", QString(12, u's') + pair + QString(30, u'x') + u"/p.gif"_s,
+         QString(12, u's') + ellipsis + u"/p.gif"_s},
+        {"a pair at the end's start", QString(30, u's') + u"/x"_s + pair + u"1234567.gif"_s,
+         QString(7, u's') + ellipsis + u"1234567.gif"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,6 +166,24 @@ TEST(Messages, MissingImagesShortenLongAddressesInTheMiddle) {
         EXPECT_EQ(DescribeMissingImage(image),
                   MessageText(Message::ImageOnNoLocalFile).arg(c.address));
     }
+}
+
+// The texts marked where they stand, as lupdate cannot check the marks: each
+// one a translation must know. (lupdate's own check covers the rest.)
+TEST(Translations, EveryTemplateTextAndSpeedNameIsTranslated) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/translations/kinetara_de.qm")));
+    std::vector<const char*> texts;
+    for (const DialogTemplate* dialog : AllDialogTemplates()) {
+        texts.push_back(dialog->caption);
+        for (const ControlTemplate& control : dialog->controls)
+            if (*control.text != '\0')
+                texts.push_back(control.text);
+    }
+    for (const SlideSpeed& speed : kSlideSpeeds)
+        texts.push_back(speed.label);
+    for (const char* text : texts)
+        EXPECT_FALSE(german.translate("Kinetara", text).isEmpty()) << text;
 }
 
 TEST(Images, IconAndBitmapLoadAtTheirSizes) {

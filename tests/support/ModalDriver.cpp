@@ -45,7 +45,8 @@ void Abandon() {
     ModalDriver::CloseAllModals();
 }
 
-void Poll(ModalDriver::Action action, QPointer<QWidget> current, int generation, int waitedMs) {
+void Poll(const ModalDriver::Action& action, const QPointer<QWidget>& current, int generation,
+          int waitedMs) {
     if (generation != Generation())
         return;
     QWidget* top = QApplication::activeModalWidget();
@@ -69,7 +70,7 @@ void Poll(ModalDriver::Action action, QPointer<QWidget> current, int generation,
 
 } // namespace
 
-void ModalDriver::OnNextModal(Action action, QWidget* current) {
+void ModalDriver::OnNextModal(const Action& action, QWidget* current) {
     QTimer::singleShot(0, [=, guard = QPointer<QWidget>(current), generation = Generation()] {
         Poll(action, guard, generation, 0);
     });

@@ -18,7 +18,7 @@ class ModalDriver {
     // records a failure. Then, or when the action fails (a QVERIFY or QCOMPARE
     // in it returns early), closes every dialog and drops the steps still
     // queued, so the test cannot hang.
-    static void OnNextModal(Action action, QWidget* current = nullptr);
+    static void OnNextModal(const Action& action, QWidget* current = nullptr);
 
     // The same, with the dialog cast to T; a dialog of another class is a failure.
     template <typename T>

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -15,22 +17,21 @@ class CommandLineTest : public QObject {
         QTest::addColumn<int>("exitStatus");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("error");
-        QTest::newRow("none") << QStringList{"kinetara"} << true << 0 << ""
-                              << "";
-        QTest::newRow("version") << QStringList{"kinetara", "--version"} << false << 0
+        QTest::newRow("none") << QStringList{u"kinetara"_s} << true << 0 << u""_s << "";
+        QTest::newRow("version") << QStringList{u"kinetara"_s, u"--version"_s} << false << 0
                                  << "kinetara 1.0\n"
                                  << "";
-        QTest::newRow("help") << QStringList{"kinetara", "--help"} << false << 0
+        QTest::newRow("help") << QStringList{u"kinetara"_s, u"--help"_s} << false << 0
                               << "Usage: kinetara [options]"
                               << "";
         QTest::newRow("help with Qt's options")
-            << QStringList{"kinetara", "--help-all"} << false << 0 << "Usage: kinetara [options]"
-            << "";
+            << QStringList{u"kinetara"_s, u"--help-all"_s} << false << 0
+            << u"Usage: kinetara [options]"_s << "";
         QTest::newRow("unknown option")
-            << QStringList{"kinetara", "--bogus"} << false << 2 << ""
+            << QStringList{u"kinetara"_s, u"--bogus"_s} << false << 2 << u""_s
             << "kinetara: Unknown option 'bogus'. (see kinetara --help)";
         QTest::newRow("a file")
-            << QStringList{"kinetara", "slides.htm"} << false << 2 << ""
+            << QStringList{u"kinetara"_s, u"slides.htm"_s} << false << 2 << u""_s
             << "kinetara: unexpected argument 'slides.htm' (see kinetara --help)";
     }
     void answersBeforeAnyWindow() {
@@ -52,10 +53,10 @@ class CommandLineTest : public QObject {
         QTest::addColumn<QStringList>("variables");
         QTest::addColumn<bool>("missing");
         QTest::newRow("nothing set") << QStringList{} << true;
-        QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << false;
-        QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
-        QTest::newRow("platform chosen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
-        QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << true;
+        QTest::newRow("X11") << QStringList{u"DISPLAY=:0"_s} << false;
+        QTest::newRow("Wayland") << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s} << false;
+        QTest::newRow("platform chosen") << QStringList{u"QT_QPA_PLATFORM=offscreen"_s} << false;
+        QTest::newRow("empty DISPLAY") << QStringList{u"DISPLAY="_s} << true;
     }
     void noDisplayIsNamed() {
         QFETCH(QStringList, variables);

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // What every page does alike: Enter presses its forward button wherever the
 // focus is, and Cancel, Escape and the close box end it.
 namespace {
@@ -148,9 +150,9 @@ class EveryPageTest : public QObject {
         const std::unique_ptr<WizardPage> tested = c.make();
         tested->show();
         QVERIFY(QTest::qWaitForWindowActive(tested.get()));
-        if (way == "Cancel") {
+        if (way == u"Cancel"_s) {
             Press(tested.get(), c.cancel);
-        } else if (way == "Escape") {
+        } else if (way == u"Escape"_s) {
             // From inside a control, as a user presses it.
             QWidget* focus = tested->Control(c.focusPlaces.first());
             focus->setFocus();

@@ -28,6 +28,8 @@
 #include <cstring>
 #include <sys/file.h>
 
+using namespace Qt::StringLiterals;
+
 class ImagePageTest : public QObject {
     Q_OBJECT
 
@@ -105,9 +107,9 @@ class ImagePageTest : public QObject {
         QTest::addColumn<QStringList>("images");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << QStringList() << LoadString(IDS_NEED_IMAGE);
-        QTest::newRow("one space") << " " << QStringList{" "} << QString();
+        QTest::newRow("one space") << u" "_s << QStringList{u" "_s} << QString();
         QTest::newRow("quotes and backslash")
-            << R"(a 'b' "c"\d%s.gif)" << QStringList{R"(a 'b' "c"\d%s.gif)"} << QString();
+            << uR"(a 'b' "c"\d%s.gif)"_s << QStringList{uR"(a 'b' "c"\d%s.gif)"_s} << QString();
         QTest::newRow("line feed") << "a.gif\nb.gif" << QStringList() << "line break";
         QTest::newRow("carriage return") << "a.gif\rb.gif" << QStringList() << "line break";
     }
@@ -134,9 +136,10 @@ class ImagePageTest : public QObject {
         page.Press(CImagePage::IDC_REMOVE);
         page.Add(QStringLiteral("d.gif"));
         page.Add(QStringLiteral("d.gif"));
-        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "2", "2", "3"}));
+        QCOMPARE(page.Column(CImagePage::ColumnOrder),
+                 (QStringList{u"0"_s, u"2"_s, u"2"_s, u"3"_s}));
         QCOMPARE(page.Column(CImagePage::ColumnImage),
-                 (QStringList{"a.gif", "c.gif", "d.gif", "d.gif"}));
+                 (QStringList{u"a.gif"_s, u"c.gif"_s, u"d.gif"_s, u"d.gif"_s}));
     }
 
     void moveAndRemoveUseTheFirstSelectedRow_data() {
@@ -144,25 +147,27 @@ class ImagePageTest : public QObject {
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QStringList>("images");
         QTest::addColumn<QStringList>("orders");
-        const QStringList untouched{"a", "b", "c", "d", "e"};
-        const QStringList orders{"0", "1", "2", "3", "4"};
+        const QStringList untouched{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+        const QStringList orders{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s};
         QTest::newRow("up") << int(CImagePage::IDC_UP) << QList<int>{2}
-                            << QStringList{"a", "c", "b", "d", "e"} << orders;
+                            << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s} << orders;
         QTest::newRow("up on top")
             << int(CImagePage::IDC_UP) << QList<int>{0} << untouched << orders;
-        QTest::newRow("down on two") << int(CImagePage::IDC_DOWN) << QList<int>{1, 3}
-                                     << QStringList{"a", "c", "b", "d", "e"} << orders;
+        QTest::newRow("down on two")
+            << int(CImagePage::IDC_DOWN) << QList<int>{1, 3}
+            << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s} << orders;
         QTest::newRow("down on bottom")
             << int(CImagePage::IDC_DOWN) << QList<int>{4} << untouched << orders;
         QTest::newRow("down on two, the lower selected first")
-            << int(CImagePage::IDC_DOWN) << QList<int>{3, 1} << QStringList{"a", "c", "b", "d", "e"}
-            << orders;
-        QTest::newRow("remove two")
-            << int(CImagePage::IDC_REMOVE) << QList<int>{1, 3} << QStringList{"a", "c", "d", "e"}
-            << QStringList{"0", "2", "3", "4"};
+            << int(CImagePage::IDC_DOWN) << QList<int>{3, 1}
+            << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s} << orders;
+        QTest::newRow("remove two") << int(CImagePage::IDC_REMOVE) << QList<int>{1, 3}
+                                    << QStringList{u"a"_s, u"c"_s, u"d"_s, u"e"_s}
+                                    << QStringList{u"0"_s, u"2"_s, u"3"_s, u"4"_s};
         QTest::newRow("remove two, the lower selected first")
-            << int(CImagePage::IDC_REMOVE) << QList<int>{3, 1} << QStringList{"a", "c", "d", "e"}
-            << QStringList{"0", "2", "3", "4"};
+            << int(CImagePage::IDC_REMOVE) << QList<int>{3, 1}
+            << QStringList{u"a"_s, u"c"_s, u"d"_s, u"e"_s}
+            << QStringList{u"0"_s, u"2"_s, u"3"_s, u"4"_s};
         for (const int button : {CImagePage::IDC_UP, CImagePage::IDC_DOWN, CImagePage::IDC_REMOVE})
             QTest::addRow("none selected, button %d", button)
                 << button << QList<int>{} << untouched << orders;
@@ -195,10 +200,10 @@ class ImagePageTest : public QObject {
         page.list->topLevelItem(2)->setSelected(true);
         page.path->setFocus();
         page.Press(CImagePage::IDC_UP);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{"a", "c", "b"}));
+        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
         QVERIFY(page.list->hasFocus());
         page.Press(CImagePage::IDC_UP);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{"a", "b", "c"}));
+        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     }
 
     void nextNeedsTwoImages() {
@@ -209,7 +214,7 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("one.gif"));
         page.Press(CImagePage::IDC_NEXT);
         QCOMPARE(messages.Messages(), QStringList(2, LoadString(IDS_NEED_TWO)));
-        QVERIFY(!scratch.Exists("listitems"));
+        QVERIFY(!scratch.Exists(u"listitems"_s));
         QCOMPARE(page.page.result(), 0);
     }
 
@@ -221,7 +226,7 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("../../myimage.gif"));
         QByteArray listWhenModePageRan;
         ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
-            listWhenModePageRan = scratch.Read("listitems");
+            listWhenModePageRan = scratch.Read(u"listitems"_s);
             mode->reject();
         });
         page.Press(CImagePage::IDC_NEXT);
@@ -237,20 +242,20 @@ class ImagePageTest : public QObject {
         QTest::newRow("a folder in its place")
             << false << QString::fromLocal8Bit(std::strerror(EISDIR));
         QTest::newRow("held by another window")
-            << true << FileResult::Failure({}, FileError::InUseByAnotherWindow).reason;
+            << true << FailureReason(FileResult::Failure({}, FileError::InUseByAnotherWindow));
     }
     void nextReportsAListThatCannotBeWritten() {
         QFETCH(bool, heldByAnotherWindow);
         QFETCH(QString, reason);
         ScratchDirectory scratch;
         // The lock another Kinetara window holds on the list it wrote.
-        QFile theirs(scratch.FilePath("listitems"));
+        QFile theirs(scratch.FilePath(u"listitems"_s));
         if (heldByAnotherWindow) {
-            scratch.Write("listitems", "theirs.gif\r\n");
+            scratch.Write(u"listitems"_s, "theirs.gif\r\n");
             QVERIFY(theirs.open(QIODevice::ReadOnly));
             QCOMPARE(::flock(theirs.handle(), LOCK_EX | LOCK_NB), 0);
         } else {
-            QVERIFY(QDir(scratch.Path()).mkdir("listitems"));
+            QVERIFY(QDir(scratch.Path()).mkdir(u"listitems"_s));
         }
         MessageRecorder messages;
         Page page;
@@ -261,13 +266,13 @@ class ImagePageTest : public QObject {
         page.Press(CImagePage::IDC_NEXT);
         QCoreApplication::processEvents();
         QCOMPARE(messages.Messages().size(), 1);
-        QVERIFY(messages.Messages().at(0).contains(scratch.FilePath("listitems")));
+        QVERIFY(messages.Messages().at(0).contains(scratch.FilePath(u"listitems"_s)));
         QVERIFY2(messages.Messages().at(0).contains(reason), qPrintable(messages.Messages().at(0)));
         QVERIFY(page.page.isVisible());
         QCOMPARE(page.page.result(), 0);
         QCOMPARE(page.list->topLevelItemCount(), 2);
         if (heldByAnotherWindow)
-            QCOMPARE(scratch.Read("listitems"), QByteArray("theirs.gif\r\n"));
+            QCOMPARE(scratch.Read(u"listitems"_s), QByteArray("theirs.gif\r\n"));
     }
 
     void nextRefusesMoreImagesThanABrowserRuns_data() {
@@ -291,7 +296,7 @@ class ImagePageTest : public QObject {
             ModalDriver::OnNext<CModePage>([](CModePage* mode) { mode->reject(); });
         page.Press(CImagePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
-        QCOMPARE(scratch.Exists("listitems"), goesOn);
+        QCOMPARE(scratch.Exists(u"listitems"_s), goesOn);
         QCOMPARE(page.page.isVisible(), !goesOn);
         QCOMPARE(messages.Messages().size(), goesOn ? 0 : 1);
         if (!goesOn) {
@@ -354,26 +359,27 @@ class ImagePageTest : public QObject {
 
     void droppedFilesBecomeRowsInTheirOrder() {
         ScratchDirectory scratch;
-        scratch.Write("b.gif", "");
-        scratch.Write("a #1.gif", "");
-        QVERIFY(QDir(scratch.Path()).mkdir("folder"));
+        scratch.Write(u"b.gif"_s, "");
+        scratch.Write(u"a #1.gif"_s, "");
+        QVERIFY(QDir(scratch.Path()).mkdir(u"folder"_s));
         MessageRecorder messages;
         Page page;
         page.Add(QStringLiteral("typed.gif"));
         const QUrl web(QStringLiteral("https://example.com/c.gif"));
-        QVERIFY(Drop(page, {QUrl::fromLocalFile(scratch.FilePath("b.gif")),
-                            QUrl::fromLocalFile(scratch.FilePath("folder")), web,
-                            QUrl::fromLocalFile(scratch.FilePath("a #1.gif"))}));
+        QVERIFY(Drop(page, {QUrl::fromLocalFile(scratch.FilePath(u"b.gif"_s)),
+                            QUrl::fromLocalFile(scratch.FilePath(u"folder"_s)), web,
+                            QUrl::fromLocalFile(scratch.FilePath(u"a #1.gif"_s))}));
         page.Add(QStringLiteral("typed again.gif"));
 
-        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1", "2", "3"}));
+        QCOMPARE(page.Column(CImagePage::ColumnOrder),
+                 (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s}));
         // A row from a file shows the file's name as the file system spells it.
         QCOMPARE(page.Column(CImagePage::ColumnImage),
-                 (QStringList{"typed.gif", "b.gif", "a #1.gif", "typed again.gif"}));
-        QCOMPARE(page.page.FileOfRow(2), scratch.FilePath("a #1.gif"));
+                 (QStringList{u"typed.gif"_s, u"b.gif"_s, u"a #1.gif"_s, u"typed again.gif"_s}));
+        QCOMPARE(page.page.FileOfRow(2), scratch.FilePath(u"a #1.gif"_s));
         QCOMPARE(messages.Messages(),
                  QStringList{MessageText(Message::DroppedNotFiles)
-                                 .arg(scratch.FilePath("folder") + '\n' + web.toString())});
+                                 .arg(scratch.FilePath(u"folder"_s) + u'\n' + web.toString())});
         // A drag with no file in it is not taken at all.
         QVERIFY(!Drop(page, {web}));
         QCOMPARE(page.list->topLevelItemCount(), 4);
@@ -383,13 +389,13 @@ class ImagePageTest : public QObject {
     // file's absolute address and which rows came from files.
     void rowsFromFilesKeepTheirFileThroughMovesAndNext() {
         ScratchDirectory scratch;
-        scratch.Write("50% #1.gif", "");
+        scratch.Write(u"50% #1.gif"_s, "");
         Page page;
         page.page.show();
-        page.Add(scratch.FilePath("typed.gif"));
-        page.page.AddImageFiles({scratch.FilePath("50% #1.gif")});
+        page.Add(scratch.FilePath(u"typed.gif"_s));
+        page.page.AddImageFiles({scratch.FilePath(u"50% #1.gif"_s)});
         page.Add(QStringLiteral("/folder/myimage.gif"));
-        const QString file = scratch.FilePath("50% #1.gif");
+        const QString file = scratch.FilePath(u"50% #1.gif"_s);
         const QTreeWidgetItem* fileRow = page.list->topLevelItem(1);
         QVERIFY(!fileRow->icon(CImagePage::ColumnImage).isNull());
         QVERIFY(fileRow->toolTip(CImagePage::ColumnImage).contains(file));
@@ -405,14 +411,14 @@ class ImagePageTest : public QObject {
         QByteArray list;
         QByteArray files;
         ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
-            list = scratch.Read("listitems");
-            files = scratch.Read("listfiles");
+            list = scratch.Read(u"listitems"_s);
+            files = scratch.Read(u"listfiles"_s);
             mode->reject();
         });
         page.Press(CImagePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
-        QCOMPARE(list, (AddressOfFile(file) + "\r\n" + scratch.FilePath("typed.gif") +
-                        "\r\n/folder/myimage.gif\r\n")
+        QCOMPARE(list, (AddressOfFile(file) + u"\r\n"_s + scratch.FilePath(u"typed.gif"_s) +
+                        u"\r\n/folder/myimage.gif\r\n"_s)
                            .toUtf8());
         QCOMPARE(files, QByteArray("0\r\n"));
     }
@@ -434,7 +440,7 @@ class ImagePageTest : public QObject {
     // The empty list says what it takes, and the shortcut chooses files.
     void emptyListShowsAHintAndTheShortcutChoosesFiles() {
         ScratchDirectory scratch;
-        scratch.Write("one.png", "");
+        scratch.Write(u"one.png"_s, "");
         Page page;
         page.page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.page));
@@ -453,7 +459,7 @@ class ImagePageTest : public QObject {
             &page.page);
         QTest::keySequence(page.path, QKeySequence::Open);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
-        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("one.png"));
+        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath(u"one.png"_s));
         QVERIFY(!DrawsInTheMiddle(page));
         QVERIFY(page.list->accessibleDescription().isEmpty());
 
@@ -464,8 +470,8 @@ class ImagePageTest : public QObject {
 
     void addImageFilesTakesTheChosenFilesOrNone() {
         ScratchDirectory scratch;
-        scratch.Write("one.png", "");
-        scratch.Write("two.png", "");
+        scratch.Write(u"one.png"_s, "");
+        scratch.Write(u"two.png"_s, "");
         Page page;
         page.page.show();
         ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, &page.page);
@@ -484,9 +490,9 @@ class ImagePageTest : public QObject {
         page.page.OnAddImageFiles();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(mode, QFileDialog::ExistingFiles);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{"two.png", "one.png"}));
-        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath("two.png"));
-        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{"0", "1"}));
+        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{u"two.png"_s, u"one.png"_s}));
+        QCOMPARE(page.page.FileOfRow(0), scratch.FilePath(u"two.png"_s));
+        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{u"0"_s, u"1"_s}));
     }
 
     void aCellTooNarrowShowsItsTextAsATooltip_data() {
@@ -543,7 +549,7 @@ class ImagePageTest : public QObject {
         page.path->setText(QStringLiteral("typed"));
         QAction* about = page.page.SystemMenu().actions().constLast();
         QVERIFY(OpensAboutBox([&] { about->trigger(); }));
-        QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{"kept.gif"});
+        QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{u"kept.gif"_s});
         QCOMPARE(page.path->text(), QStringLiteral("typed"));
     }
 

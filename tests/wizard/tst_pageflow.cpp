@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Counts pages that are shown, so a test can tell that no earlier page of the
@@ -171,9 +173,9 @@ class PageFlowTest : public QObject {
         int shownWhenEnded = -1;
         const auto endSavePage = [&](CSavePage* save) {
             shownWhenEnded = counter.shown;
-            if (how == "cancel")
+            if (how == u"cancel"_s)
                 Press(save, CSavePage::IDC_CANCEL);
-            else if (how == "escape")
+            else if (how == u"escape"_s)
                 QTest::keyClick(save, Qt::Key_Escape);
             else
                 save->close();
@@ -207,7 +209,7 @@ class PageFlowTest : public QObject {
         QCOMPARE(counter.shown, shownWhenEnded);
         QVERIFY(app.m_pMainWnd == nullptr);
         QVERIFY(shell.Opened().isEmpty());
-        QVERIFY(scratch.Exists("listitems")); // kept for nobody, but never half-deleted
+        QVERIFY(scratch.Exists(u"listitems"_s)); // kept for nobody, but never half-deleted
         QVERIFY(QApplication::topLevelWidgets().size() < 10);
     }
 

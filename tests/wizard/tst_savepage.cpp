@@ -21,6 +21,8 @@
 #include <cstring>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 class SavePageTest : public QObject {
     Q_OBJECT
 
@@ -59,7 +61,7 @@ class SavePageTest : public QObject {
 
     void emptyPathAsksForOne() {
         ScratchDirectory scratch;
-        scratch.Write("listitems", kListItems);
+        scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;
         ShellRecorder shell;
         CSavePage page;
@@ -67,7 +69,7 @@ class SavePageTest : public QObject {
         Finish(page, QString());
         QCOMPARE(messages.Messages(), QStringList{LoadString(IDS_NEED_PATH)});
         QVERIFY(page.isVisible());
-        QCOMPARE(scratch.Read("listitems"), kListItems);
+        QCOMPARE(scratch.Read(u"listitems"_s), kListItems);
         QVERIFY(shell.Opened().isEmpty());
     }
 
@@ -80,16 +82,16 @@ class SavePageTest : public QObject {
     void finishWritesOpensAndEnds() {
         QFETCH(QString, typed);
         ScratchDirectory scratch;
-        scratch.Write("listitems", kListItems);
-        scratch.Write("speed", "500");
+        scratch.Write(u"listitems"_s, kListItems);
+        scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
         CSavePage page;
         page.m_bCustom = 0;
         page.show();
         Finish(page, typed);
         QCOMPARE(scratch.Read(typed), AutomaticPage());
-        QVERIFY(!scratch.Exists("listitems"));
-        QCOMPARE(scratch.Read("speed"), QByteArray("500")); // not the automatic look's business
+        QVERIFY(!scratch.Exists(u"listitems"_s));
+        QCOMPARE(scratch.Read(u"speed"_s), QByteArray("500")); // not the automatic look's business
         QCOMPARE(shell.Opened(), QList<QUrl>{QUrl::fromLocalFile(scratch.FilePath(typed))});
         QCOMPARE(page.result(), int(QDialog::Accepted));
     }
@@ -97,32 +99,32 @@ class SavePageTest : public QObject {
     // Headless Qt has no desktop to hand a file to, as a desktop without a browser.
     void aPageNoProgramOpensIsReportedAndTheWizardEnds() {
         ScratchDirectory scratch;
-        scratch.Write("listitems", kListItems);
+        scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;
         CSavePage page;
         page.show();
         Finish(page, QStringLiteral("slides.htm"));
-        QCOMPARE(scratch.Read("slides.htm"), AutomaticPage());
-        QCOMPARE(
-            messages.Messages(),
-            QStringList{MessageText(Message::PageNotOpened).arg(scratch.FilePath("slides.htm"))});
+        QCOMPARE(scratch.Read(u"slides.htm"_s), AutomaticPage());
+        QCOMPARE(messages.Messages(),
+                 QStringList{
+                     MessageText(Message::PageNotOpened).arg(scratch.FilePath(u"slides.htm"_s))});
         QCOMPARE(page.result(), int(QDialog::Accepted));
     }
 
     void customLookUsesTheStyleAndSpeed() {
         ScratchDirectory scratch;
-        scratch.Write("listitems", kListItems);
-        scratch.Write("speed", "500");
+        scratch.Write(u"listitems"_s, kListItems);
+        scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
         CSavePage page;
         page.m_bCustom = 1;
         page.m_strStyle = "<HTML><HEAD><STYLE>custom</STYLE>\n";
         Finish(page, QStringLiteral("custom.htm"));
-        const QByteArray written = scratch.Read("custom.htm");
+        const QByteArray written = scratch.Read(u"custom.htm"_s);
         QCOMPARE(written,
                  BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500", page.m_strStyle));
-        QVERIFY(!scratch.Exists("speed"));
-        QVERIFY(!scratch.Exists("listitems"));
+        QVERIFY(!scratch.Exists(u"speed"_s));
+        QVERIFY(!scratch.Exists(u"listitems"_s));
     }
 
     void failureKeepsThePageAndTheList_data() {
@@ -131,7 +133,9 @@ class SavePageTest : public QObject {
         QTest::addColumn<QString>("failedFile");
         QTest::addColumn<QString>("reason");
         const auto system = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
-        const auto own = [](FileError error) { return FileResult::Failure({}, error).reason; };
+        const auto own = [](FileError error) {
+            return FailureReason(FileResult::Failure({}, error));
+        };
         QTest::newRow("folder missing")
             << "missing/out.htm" << true << "missing/out.htm" << system(ENOENT);
         QTest::newRow("path names a folder") << "folder" << true << "folder" << system(EISDIR);
@@ -147,9 +151,9 @@ class SavePageTest : public QObject {
         QFETCH(QString, failedFile);
         QFETCH(QString, reason);
         ScratchDirectory scratch;
-        QVERIFY(QDir(scratch.Path()).mkdir("folder"));
+        QVERIFY(QDir(scratch.Path()).mkdir(u"folder"_s));
         if (withList)
-            scratch.Write("listitems", kListItems);
+            scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;
         ShellRecorder shell;
         CSavePage page;
@@ -165,10 +169,10 @@ class SavePageTest : public QObject {
         QVERIFY(shell.Opened().isEmpty());
         if (!withList)
             return;
-        QCOMPARE(scratch.Read("listitems"), kListItems);
+        QCOMPARE(scratch.Read(u"listitems"_s), kListItems);
 
         Finish(page, QStringLiteral("second try.htm"));
-        QCOMPARE(scratch.Read("second try.htm"), AutomaticPage());
+        QCOMPARE(scratch.Read(u"second try.htm"_s), AutomaticPage());
         QCOMPARE(shell.Opened().size(), 1);
         QCOMPARE(page.result(), int(QDialog::Accepted));
     }
@@ -190,16 +194,16 @@ class SavePageTest : public QObject {
             [&](QFileDialog* dialog) {
                 filters = dialog->nameFilters();
                 suffix = dialog->defaultSuffix();
-                dialog->selectFile(scratch.FilePath("show"));
+                dialog->selectFile(scratch.FilePath(u"show"_s));
                 static_cast<QDialog*>(dialog)->accept();
             },
             &page);
         page.ControlAs<QPushButton>(CSavePage::IDC_BROWSE)->click();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         // The dialog drops the blank that starts the second entry.
-        QCOMPARE(filters, (QStringList{"HTML Files (*.htm)", "HTML files (*.html)"}));
+        QCOMPARE(filters, (QStringList{u"HTML Files (*.htm)"_s, u"HTML files (*.html)"_s}));
         QCOMPARE(suffix, QStringLiteral("htm"));
-        QCOMPARE(path->text(), scratch.FilePath("show.htm"));
+        QCOMPARE(path->text(), scratch.FilePath(u"show.htm"_s));
     }
 
     // A name with a wildcard, the preset "*.htm" included, lists the files it
@@ -207,17 +211,17 @@ class SavePageTest : public QObject {
     void browseListsByAPatternAndReturnsOnlyAName_data() {
         QTest::addColumn<QString>("typed"); // empty: Enter on the preset
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("preset") << QString() << QStringList{"old.htm", "photo-2.htm"};
-        QTest::newRow("*.html") << "*.html" << QStringList{"photo-1.html"};
-        QTest::newRow("photo*") << "photo*" << QStringList{"photo-1.html", "photo-2.htm"};
-        QTest::newRow("question mark") << "old.???" << QStringList{"old.htm", "old.txt"};
+        QTest::newRow("preset") << QString() << QStringList{u"old.htm"_s, u"photo-2.htm"_s};
+        QTest::newRow("*.html") << "*.html" << QStringList{u"photo-1.html"_s};
+        QTest::newRow("photo*") << "photo*" << QStringList{u"photo-1.html"_s, u"photo-2.htm"_s};
+        QTest::newRow("question mark") << "old.???" << QStringList{u"old.htm"_s, u"old.txt"_s};
     }
     void browseListsByAPatternAndReturnsOnlyAName() {
         QFETCH(QString, typed);
         QFETCH(QStringList, listed);
         ScratchDirectory scratch;
         for (const char* name : {"old.htm", "old.txt", "photo-1.html", "photo-2.htm"})
-            scratch.Write(name, "");
+            scratch.Write(QString::fromLatin1(name), "");
         CSavePage page;
         page.show();
         auto* path = page.ControlAs<QLineEdit>(CSavePage::IDC_PATH);
@@ -243,7 +247,7 @@ class SavePageTest : public QObject {
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(preset, QStringLiteral("*.htm"));
         QCOMPARE(pathAfterPattern, QString());
-        QCOMPARE(path->text(), scratch.FilePath("show.htm"));
+        QCOMPARE(path->text(), scratch.FilePath(u"show.htm"_s));
     }
 
     void imagesLeadingNowhereAskFirst_data() {
@@ -254,8 +258,8 @@ class SavePageTest : public QObject {
     void imagesLeadingNowhereAskFirst() {
         QFETCH(bool, writeAnyway);
         ScratchDirectory scratch;
-        scratch.Write("listitems", kListItems);
-        scratch.Write("slides.htm", "the old page");
+        scratch.Write(u"listitems"_s, kListItems);
+        scratch.Write(u"slides.htm"_s, "the old page");
         ShellRecorder shell;
         MessageRecorder questions(writeAnyway);
         CSavePage page;
@@ -265,30 +269,31 @@ class SavePageTest : public QObject {
         QCOMPARE(questions.Messages(), QStringList());
         QCOMPARE(questions.Questions().size(), 1);
         const QString question = questions.Questions().at(0);
-        QVERIFY2(question.contains(MessageText(Message::ImageHasNoFile)
-                                       .arg("../../myimage.gif", QDir::cleanPath(scratch.FilePath(
-                                                                     "../../myimage.gif")))),
-                 qPrintable(question));
+        QVERIFY2(
+            question.contains(MessageText(Message::ImageHasNoFile)
+                                  .arg(u"../../myimage.gif"_s,
+                                       QDir::cleanPath(scratch.FilePath(u"../../myimage.gif"_s)))),
+            qPrintable(question));
         if (writeAnyway) {
-            QCOMPARE(scratch.Read("slides.htm"), AutomaticPage());
+            QCOMPARE(scratch.Read(u"slides.htm"_s), AutomaticPage());
             QCOMPARE(shell.Opened().size(), 1);
             QCOMPARE(page.result(), int(QDialog::Accepted));
         } else {
-            QCOMPARE(scratch.Read("slides.htm"), QByteArray("the old page"));
-            QCOMPARE(scratch.Read("listitems"), kListItems);
+            QCOMPARE(scratch.Read(u"slides.htm"_s), QByteArray("the old page"));
+            QCOMPARE(scratch.Read(u"listitems"_s), kListItems);
             QVERIFY(shell.Opened().isEmpty());
             QVERIFY(page.isVisible());
-            QCOMPARE(page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->text(), "slides.htm");
+            QCOMPARE(page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->text(), u"slides.htm"_s);
         }
     }
 
     void theQuestionNamesTenImagesAndCountsTheRest() {
         ScratchDirectory scratch;
-        scratch.Write("Photo.gif", "");
+        scratch.Write(u"Photo.gif"_s, "");
         QByteArray list = "photo.gif\r\n";
         for (int image = 1; image <= 12; ++image)
             list += "missing-" + QByteArray::number(image) + ".gif\r\n";
-        scratch.Write("listitems", list);
+        scratch.Write(u"listitems"_s, list);
         MessageRecorder questions(false);
         CSavePage page;
         Finish(page, QStringLiteral("slides.htm"));
@@ -296,11 +301,11 @@ class SavePageTest : public QObject {
         QCOMPARE(questions.Questions().size(), 1);
         const QString question = questions.Questions().at(0);
         QVERIFY2(question.contains(MessageText(Message::ImageInOtherCase)
-                                       .arg("photo.gif", scratch.FilePath("photo.gif"),
-                                            scratch.FilePath("Photo.gif"))),
+                                       .arg(u"photo.gif"_s, scratch.FilePath(u"photo.gif"_s),
+                                            scratch.FilePath(u"Photo.gif"_s))),
                  qPrintable(question));
-        QVERIFY(question.contains("\"missing-9.gif\""));
-        QVERIFY(!question.contains("\"missing-10.gif\""));
+        QVERIFY(question.contains(u"\"missing-9.gif\""_s));
+        QVERIFY(!question.contains(u"\"missing-10.gif\""_s));
         QVERIFY(question.contains(MessageText(Message::MoreImagesLeadNowhere).arg(3)));
     }
 
@@ -308,21 +313,21 @@ class SavePageTest : public QObject {
     // about, and a list put in place meanwhile is not Finish's to delete.
     void theListAskedAboutIsTheListWritten() {
         ScratchDirectory scratch;
-        scratch.Write("listitems", kListItems);
+        scratch.Write(u"listitems"_s, kListItems);
         ShellRecorder shell;
         const QByteArray newList = "other.gif\r\nthird.gif\r\n";
         Platform::SetQuestionHook([&](const QString&) {
             // Made beside the old one, so it cannot take the old one's inode.
-            scratch.Write("listitems.new", newList);
-            std::rename(qPrintable(scratch.FilePath("listitems.new")),
-                        qPrintable(scratch.FilePath("listitems")));
+            scratch.Write(u"listitems.new"_s, newList);
+            std::rename(qPrintable(scratch.FilePath(u"listitems.new"_s)),
+                        qPrintable(scratch.FilePath(u"listitems"_s)));
             return true;
         });
         CSavePage page;
         Finish(page, QStringLiteral("slides.htm"));
         Platform::SetQuestionHook({});
-        QCOMPARE(scratch.Read("slides.htm"), AutomaticPage());
-        QCOMPARE(scratch.Read("listitems"), newList);
+        QCOMPARE(scratch.Read(u"slides.htm"_s), AutomaticPage());
+        QCOMPARE(scratch.Read(u"listitems"_s), newList);
         QCOMPARE(page.result(), int(QDialog::Accepted));
     }
 
@@ -348,7 +353,7 @@ class SavePageTest : public QObject {
                              .arg(QString(length, u'x')));
             list += texts.constLast().toUtf8() + "\r\n";
         }
-        scratch.Write("listitems", list);
+        scratch.Write(u"listitems"_s, list);
         CSavePage page;
         page.show();
 
@@ -384,22 +389,22 @@ class SavePageTest : public QObject {
         QVERIFY(!text.contains(texts.constFirst()));
         for (const QString& image : texts.mid(0, 10)) // the ten a question names at most
             QVERIFY(details.contains(u'"' + image + u'"'));
-        QVERIFY(!scratch.Exists("slides.htm"));
+        QVERIFY(!scratch.Exists(u"slides.htm"_s));
     }
 
     void imagesThatAllLeadToFilesAskNothing() {
         ScratchDirectory scratch;
-        QVERIFY(QDir(scratch.Path()).mkdir("pictures"));
-        scratch.Write("pictures/one.gif", "");
-        scratch.Write("two.gif", "");
-        scratch.Write("listitems", "one.gif\r\nhttp://example.com/x.gif\r\n../two.gif\r\n");
+        QVERIFY(QDir(scratch.Path()).mkdir(u"pictures"_s));
+        scratch.Write(u"pictures/one.gif"_s, "");
+        scratch.Write(u"two.gif"_s, "");
+        scratch.Write(u"listitems"_s, "one.gif\r\nhttp://example.com/x.gif\r\n../two.gif\r\n");
         MessageRecorder questions(false);
         ShellRecorder shell;
         CSavePage page;
         Finish(page, QStringLiteral("pictures/slides.htm"));
         QCOMPARE(questions.Questions(), QStringList());
         QCOMPARE(questions.Messages(), QStringList());
-        QVERIFY(scratch.Exists("pictures/slides.htm"));
+        QVERIFY(scratch.Exists(u"pictures/slides.htm"_s));
     }
 };
 

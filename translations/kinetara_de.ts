@@ -1,0 +1,579 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Kinetara</name>
+    <message>
+        <source>Very slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>Kinetara Version 1.0</source>
+        <translation>Kinetara Version 1.0</translation>
+    </message>
+    <message>
+        <source>Slideshow page wizard</source>
+        <translation>Assistent für Diashow-Seiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Kinetara</source>
+        <translation>Über Kinetara</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>List1</source>
+        <translation>Liste1</translation>
+    </message>
+    <message>
+        <source>To add images, place the image of the path below and press the Add button. 
+You need at least 2 images.</source>
+        <translation>Geben Sie unten die Adresse eines Bildes ein und klicken Sie auf „Hinzufügen“. 
+Sie brauchen mindestens 2 Bilder.</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>H&amp;och</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>R&amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>The image and path should be URL directory structure. 
+E.g. 1. myimage.gif   E.g. 2. ../../myimage.gif E.g. 3. /folder/myimage.gif</source>
+        <translation>Bild und Pfad folgen dem Aufbau einer URL. 
+Bsp. 1. myimage.gif   Bsp. 2. ../../myimage.gif Bsp. 3. /ordner/myimage.gif</translation>
+    </message>
+    <message>
+        <source>Kinetara - Image setting</source>
+        <translation>Kinetara - Bildeinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Select the speed for the slide.</source>
+        <translation>Wählen Sie die Geschwindigkeit der Diashow.</translation>
+    </message>
+    <message>
+        <source>Kinetara - Speed setting</source>
+        <translation>Kinetara - Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>Au&amp;tomatisch</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom</source>
+        <translation>&amp;Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Select the option below. If you select Custom setting, you will need to set the speed, color, and border size.</source>
+        <translation>Wählen Sie unten eine Option. Bei „Benutzerdefiniert“ legen Sie Geschwindigkeit, Farben und Rahmenbreiten selbst fest.</translation>
+    </message>
+    <message>
+        <source>Automatic or Custom setting</source>
+        <translation>Automatisch oder benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Place the path (including file name) where you want to save the file. Click on Finish to save and finish the wizard.</source>
+        <translation>Geben Sie den Pfad (mit Dateinamen) an, unter dem die Datei gespeichert wird. „Fertig stellen“ speichert sie und beendet den Assistenten.</translation>
+    </message>
+    <message>
+        <source>Example: 
+
+C:\tempkinetara.htm</source>
+        <translation>Beispiel: 
+
+C:\tempkinetara.htm</translation>
+    </message>
+    <message>
+        <source>The place where you save the file</source>
+        <translation>Speicherort der Datei</translation>
+    </message>
+    <message>
+        <source>Select each setting for the border as shown in the right. Each button next to the edit box shows color list box. </source>
+        <translation>Stellen Sie den Rahmen wie rechts gezeigt ein. Die Schaltfläche neben jedem Eingabefeld öffnet eine Farbliste. </translation>
+    </message>
+    <message>
+        <source>border-left:</source>
+        <translation>border-left:</translation>
+    </message>
+    <message>
+        <source>background-color:</source>
+        <translation>background-color:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Color: See sample color name.</source>
+        <translation>Farbe: siehe Beispielnamen.</translation>
+    </message>
+    <message>
+        <source>border-right:</source>
+        <translation>border-right:</translation>
+    </message>
+    <message>
+        <source>border-bottom:</source>
+        <translation>border-bottom:</translation>
+    </message>
+    <message>
+        <source>border-top:</source>
+        <translation>border-top:</translation>
+    </message>
+    <message>
+        <source>TABLE setting:</source>
+        <translation>TABLE-Werte:</translation>
+    </message>
+    <message>
+        <source>TD setting:</source>
+        <translation>TD-Werte:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Font color: 
+ See Sample color names.</source>
+        <translation>Schriftfarbe: 
+ Siehe Beispiel-Farbnamen.</translation>
+    </message>
+    <message>
+        <source>&amp;Sample color names...</source>
+        <translation>&amp;Beispiel-Farbnamen...</translation>
+    </message>
+    <message>
+        <source>Note: 
+ If you place the wrong name for colors, the color will be black.</source>
+        <translation>Hinweis: 
+ Ein falscher Farbname ergibt Schwarz.</translation>
+    </message>
+    <message>
+        <source>Select box background-color:</source>
+        <translation>background-color der Auswahlliste:</translation>
+    </message>
+    <message>
+        <source>If you are not sure for color name, just click on that button and select the color. Sample color names button also shows the sample of color and name.</source>
+        <translation>Kennen Sie einen Farbnamen nicht, klicken Sie auf die Schaltfläche daneben und wählen Sie die Farbe. „Beispiel-Farbnamen“ zeigt jede Farbe mit Namen.</translation>
+    </message>
+    <message>
+        <source>Border setting</source>
+        <translation>Rahmeneinstellungen</translation>
+    </message>
+    <message>
+        <source>Select the color you want for the control.</source>
+        <translation>Wählen Sie die gewünschte Farbe.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>An image address cannot hold a line break.</source>
+        <translation>Eine Bildadresse darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A slideshow can hold at most %1 images, and the list holds %2. Remove some before you go on.</source>
+        <translation>Eine Diashow kann höchstens %1 Bilder enthalten, die Liste enthält %2. Entfernen Sie einige, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>The image list could not be saved.</source>
+        <translation>Die Bilderliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The slide speed could not be saved.</source>
+        <translation>Die Geschwindigkeit konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The slideshow page could not be written.</source>
+        <translation>Die Diashow-Seite konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The slideshow page was written to %1, but a scratch file could not be removed.</source>
+        <translation>Die Diashow-Seite wurde nach %1 geschrieben, aber eine Zwischendatei konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The slideshow page was written to %1, but no program could open it.</source>
+        <translation>Die Diashow-Seite wurde nach %1 geschrieben, aber kein Programm konnte sie öffnen.</translation>
+    </message>
+    <message>
+        <source>The color for &quot;%1&quot; cannot hold any of ; { } &lt; &gt; &apos; &quot; \ or a line break, nor /* or an unbalanced bracket.</source>
+        <translation>Die Farbe für „%1“ darf keines der Zeichen ; { } &lt; &gt; &apos; &quot; \ und keinen Zeilenumbruch enthalten, auch kein /* und keine unausgeglichene Klammer.</translation>
+    </message>
+    <message>
+        <source>The page of color names could not be written.</source>
+        <translation>Die Seite mit den Farbnamen konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The page of color names was written to %1, but no program could open it.</source>
+        <translation>Die Seite mit den Farbnamen wurde nach %1 geschrieben, aber kein Programm konnte sie öffnen.</translation>
+    </message>
+    <message>
+        <source>The slideshow will show no picture for these images:
+
+%1
+
+Write the page anyway?</source>
+        <translation>Die Diashow wird für diese Bilder nichts zeigen:
+
+%1
+
+Die Seite trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: there is no file %2</source>
+        <translation>„%1“: Die Datei %2 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: there is no file %2, only %3, whose name differs in letter case (a web server will not find it either)</source>
+        <translation>„%1“: Die Datei %2 gibt es nicht, nur %3, deren Name sich in Groß- und Kleinschreibung unterscheidet (auch ein Webserver findet sie nicht)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: no file on this computer answers this address</source>
+        <translation>„%1“: Keine Datei auf diesem Rechner entspricht dieser Adresse</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>&amp;Add image files...</source>
+        <translation>Bild&amp;dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add image files</source>
+        <translation>Bilddateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)</source>
+        <translation>Bilder (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Image address</source>
+        <translation>Bildadresse</translation>
+    </message>
+    <message>
+        <source>Images of the slideshow</source>
+        <translation>Bilder der Diashow</translation>
+    </message>
+    <message>
+        <source>Path and file name of the page</source>
+        <translation>Pfad und Dateiname der Seite</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Choose a named color for %1</source>
+        <translation>Benannte Farbe für %1 wählen</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>no page to write: give one with -o PAGE</source>
+        <translation>keine Seite zu schreiben: Geben Sie eine mit -o PAGE an</translation>
+    </message>
+    <message>
+        <source>unknown speed &apos;%1&apos; (the speeds are %2)</source>
+        <translation>unbekannte Geschwindigkeit „%1“ (möglich sind %2)</translation>
+    </message>
+    <message>
+        <source>the delay &apos;%1&apos; is not a number of milliseconds in decimal digits</source>
+        <translation>die Verzögerung „%1“ ist keine Zahl von Millisekunden in Dezimalziffern</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting: give NAME=VALUE</source>
+        <translation>„%1“ ist keine Einstellung: Geben Sie NAME=VALUE an</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos; (see --help for the names)</source>
+        <translation>unbekannte Einstellung „%1“ (die Namen nennt --help)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &apos;%2&apos; (the sizes are %3)</source>
+        <translation>%1 kann nicht „%2“ sein (möglich sind %3)</translation>
+    </message>
+    <message>
+        <source>the custom look needs all twenty settings; missing: %1</source>
+        <translation>das benutzerdefinierte Aussehen braucht alle zwanzig Einstellungen; es fehlen: %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not a NAME=VALUE setting</source>
+        <translation>%1, Zeile %2: keine Einstellung NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>standard input can be read only once (--list - given twice)</source>
+        <translation>die Standardeingabe kann nur einmal gelesen werden (--list - zweimal angegeben)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>image addresses that lead to no file: %1; the page was not written (--strict)</source>
+        <translation>Bildadressen, die zu keiner Datei führen: %1; die Seite wurde nicht geschrieben (--strict)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Usage: kinetara-page -o PAGE [options] IMAGE...
+Writes a slideshow page of the images to PAGE, the same page the kinetara
+wizard writes. Each IMAGE file becomes an address relative to PAGE&apos;s folder.
+Images show in the order they are given, whatever option gives them.
+
+Options:
+%1
+Settings of the custom look (all twenty are needed):
+%2
+Exit status: 0 the page was written, 1 it was not, 2 a usage error.
+</source>
+        <translation>Aufruf: kinetara-page -o PAGE [Optionen] IMAGE...
+Schreibt eine Diashow-Seite der Bilder nach PAGE, dieselbe Seite, die der
+Assistent kinetara schreibt. Jede Datei IMAGE wird eine Adresse relativ zum
+Ordner von PAGE. Die Bilder erscheinen in der angegebenen Reihenfolge, gleich
+mit welcher Option sie angegeben sind.
+
+Optionen:
+%1
+Einstellungen des benutzerdefinierten Aussehens (alle zwanzig sind nötig):
+%2
+Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
+2 ein Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>Only files can be added to the list. These were not added:
+
+%1</source>
+        <translation>Nur Dateien können in die Liste aufgenommen werden. Diese wurden nicht aufgenommen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.htm)</source>
+        <translation>HTML-Dateien (*.htm)</translation>
+    </message>
+    <message>
+        <source> HTML files (*.html)</source>
+        <translation> HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
+        <source>the slideshow page to write</source>
+        <translation>die zu schreibende Diashow-Seite</translation>
+    </message>
+    <message>
+        <source>an image address exactly as the page holds it</source>
+        <translation>eine Bildadresse, genau wie die Seite sie enthält</translation>
+    </message>
+    <message>
+        <source>image addresses, one a line (- reads standard input)</source>
+        <translation>Bildadressen, eine je Zeile (- liest die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>very-slow, slow, moderate, fast or very-fast</source>
+        <translation>very-slow, slow, moderate, fast oder very-fast</translation>
+    </message>
+    <message>
+        <source>the delay between two slides in milliseconds</source>
+        <translation>die Verzögerung zwischen zwei Bildern in Millisekunden</translation>
+    </message>
+    <message>
+        <source>one setting of the custom look</source>
+        <translation>eine Einstellung des benutzerdefinierten Aussehens</translation>
+    </message>
+    <message>
+        <source>settings of the custom look, NAME=VALUE a line</source>
+        <translation>Einstellungen des benutzerdefinierten Aussehens, NAME=VALUE je Zeile</translation>
+    </message>
+    <message>
+        <source>write nothing when an address leads to no file</source>
+        <translation>nichts schreiben, wenn eine Adresse zu keiner Datei führt</translation>
+    </message>
+    <message>
+        <source>open the written page in the default browser</source>
+        <translation>die geschriebene Seite im Standardbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version anzeigen</translation>
+    </message>
+    <message>
+        <source>a color</source>
+        <translation>eine Farbe</translation>
+    </message>
+    <message>
+        <source>A wizard that turns a list of image addresses into one self-contained HTML slideshow page.</source>
+        <translation>Ein Assistent, der aus einer Liste von Bildadressen eine eigenständige HTML-Diashow-Seite macht.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source> (see %1 --help)</source>
+        <translation> (siehe %1 --help)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>%1: Es kann kein Fenster geöffnet werden: keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>&amp;About Kinetara...</source>
+        <translation>Ü&amp;ber Kinetara...</translation>
+    </message>
+    <message>
+        <source>Please make sure that all text boxes are filled.</source>
+        <translation>Bitte füllen Sie alle Textfelder aus.</translation>
+    </message>
+    <message>
+        <source>You need at least 2 items.</source>
+        <translation>Sie brauchen mindestens 2 Einträge.</translation>
+    </message>
+    <message>
+        <source>You must give the path and file name to save the file.</source>
+        <translation>Geben Sie Pfad und Dateinamen an, um die Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>Please choose the speed. </source>
+        <translation>Bitte wählen Sie die Geschwindigkeit. </translation>
+    </message>
+    <message>
+        <source>Please place the proper image file name.</source>
+        <translation>Bitte geben Sie einen gültigen Bilddateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another Kinetara window.</source>
+        <translation>Die Datei wird von einem anderen Kinetara-Fenster verwendet.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The image list is empty.</source>
+        <translation>Die Bilderliste ist leer.</translation>
+    </message>
+    <message>
+        <source>It does not hold a slide delay.</source>
+        <translation>Sie enthält keine Verzögerung zwischen den Bildern.</translation>
+    </message>
+    <message>
+        <source>It is the file in which the wizard keeps its own data.</source>
+        <translation>Es ist die Datei, in der der Assistent seine eigenen Daten hält.</translation>
+    </message>
+    <message>
+        <source>It is a file the page is made from.</source>
+        <translation>Es ist eine Datei, aus der die Seite entsteht.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 images, more than a browser can show in one slideshow.</source>
+        <translation>Sie enthält mehr als %1 Bilder, mehr als ein Browser in einer Diashow zeigen kann.</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Schriftfarbe:</translation>
+    </message>
+    <message>
+        <source>Drop image files here, or choose them with %1</source>
+        <translation>Bilddateien hierher ziehen oder mit %1 auswählen</translation>
+    </message>
+    <message>
+        <source>Image file %1
+The page will hold its address relative to the page&apos;s own folder.</source>
+        <translation>Bilddatei %1
+Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
+    </message>
+</context>
+</TS>
