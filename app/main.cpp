@@ -1,7 +1,7 @@
 #include "CWizardApp.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "Images.h"
-#include "Shell.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,10 +30,8 @@ int main(int argc, char* argv[]) {
         return answer.exitStatus;
     }
     // Qt would abort with advice to reinstall; say what is really missing.
-    if (const QString reason =
-            Platform::MissingDisplayReason(QProcessEnvironment::systemEnvironment());
-        !reason.isEmpty()) {
-        Print(stderr, reason + u'\n');
+    if (const QString reason = Platform::UnreachableDisplay(); !reason.isEmpty()) {
+        Print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), reason));
         return 1;
     }
 

@@ -88,9 +88,9 @@ class PageCommand {
                 WriteWholeFile(m_outputPath, BuildSlideshowPage(m_images, delay, style));
             !written)
             return FileFailure(Message::CannotWrite, written);
-        if (m_arguments.open && !m_io.openPage(m_outputPath))
-            Warn(MessageText(Message::PageNotOpened)
-                     .arg(QFileInfo(m_outputPath).absoluteFilePath()));
+        if (m_arguments.open)
+            if (const QString notOpened = m_io.openPage(m_outputPath); !notOpened.isEmpty())
+                Warn(notOpened);
         return std::nullopt;
     }
 

@@ -1,6 +1,5 @@
 #include "Shell.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -9,18 +8,6 @@ namespace Platform {
 
 bool OpenInShell(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-}
-
-QString MissingDisplayReason(const QProcessEnvironment& environment) {
-    // A platform chosen by hand (offscreen, vnc, ...) knows what it needs.
-    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
-        return {};
-    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
-        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
-        return {};
-    return QStringLiteral("%1: cannot open a window: no display found (DISPLAY and "
-                          "WAYLAND_DISPLAY are unset)")
-        .arg(QCoreApplication::applicationName());
 }
 
 } // namespace Platform

@@ -100,6 +100,28 @@ const char* SourceText(Message message) {
                "Options:\n%1\n"
                "Settings of the custom look (all twenty are needed):\n%2\n"
                "Exit status: 0 the page was written, 1 it was not, 2 a usage error.\n";
+    case Message::NoDisplayFound:
+        return "cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)";
+    case Message::WindowNotOpened:
+        return "cannot open a window on %1: %2";
+    case Message::WindowNotOpenedEither:
+        return "; nor on %1: %2";
+    case Message::PlatformPluginMissing:
+        return "Qt's \"%1\" platform plugin is not installed";
+    case Message::XDisplayUnset:
+        return "DISPLAY is unset";
+    case Message::XDisplayNameInvalid:
+        return "that is not the name of an X display";
+    case Message::XScreenMissing:
+        return "the X server has no such screen";
+    case Message::XServerNotAnswering:
+        return "no X server answers there";
+    case Message::XServerRefused:
+        return "the X server refused the authorisation";
+    case Message::WaylandRuntimeDirUnset:
+        return "XDG_RUNTIME_DIR, where its socket would be, is unset";
+    case Message::WaylandNotAnswering:
+        return "no Wayland compositor answers at %1 (%2)";
     case Message::DroppedNotFiles:
         return "Only files can be added to the list. These were not added:\n\n%1";
     }

@@ -51,6 +51,18 @@ enum class Message {
     StrictMissing, // %1 how many addresses lead nowhere
     Warning,       // %1 the warning
     PageHelp,      // %1 the options, %2 the settings
+    // Why no window can be opened, before any is made: each display tried, and why it failed.
+    NoDisplayFound,
+    WindowNotOpened,       // %1 the display, %2 why
+    WindowNotOpenedEither, // %1 the next display tried, %2 why
+    PlatformPluginMissing, // %1 Qt's platform name
+    XDisplayUnset,
+    XDisplayNameInvalid,
+    XScreenMissing,
+    XServerNotAnswering,
+    XServerRefused,
+    WaylandRuntimeDirUnset,
+    WaylandNotAnswering, // %1 the socket, %2 the system's reason
 };
 
 QString MessageText(Message message);

@@ -47,15 +47,15 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
     const QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     const Finished finished =
         RunProgram({"-o", page, "--open", "--address", "http://example.org/a.gif", "--address",
                     "http://example.org/b.gif"},
                    {}, environment);
     EXPECT_EQ(finished.status, 0);
-    EXPECT_TRUE(finished.errors.contains("no display found")) << finished.errors.constData();
-    EXPECT_TRUE(finished.errors.contains("no program could open it"));
+    EXPECT_EQ(finished.errors, "kinetara-page: warning: cannot open a window: no display found "
+                               "(DISPLAY and WAYLAND_DISPLAY are unset)\n");
     EXPECT_TRUE(QFile::exists(page));
 }
 
