@@ -4,6 +4,7 @@
 #include "CSpeedPage.h"
 #include "ColorNamesPage.h"
 #include "CustomStyle.h"
+#include "DropDownList.h"
 #include "Messages.h"
 #include "Platform.h"
 #include "Strings.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -84,6 +86,21 @@ QString AccessibleName(const char* group, const char* label, Message what) {
     return name + u' ' + MessageText(what);
 }
 
+// The label with this text that names the control's row: left of it, level with it.
+QLabel& RowLabel(const QWidget& control, const char* text) {
+    QLabel* nearest = nullptr;
+    for (QLabel* label : control.parentWidget()->findChildren<QLabel*>()) {
+        const QRect place = label->geometry();
+        if (label->text() != QLatin1String(text) || place.right() > control.x() ||
+            place.bottom() < control.y() || place.top() > control.geometry().bottom())
+            continue;
+        if (!nearest || place.right() > nearest->geometry().right())
+            nearest = label;
+    }
+    Q_ASSERT(nearest); // the template gives every row its label
+    return *nearest;
+}
+
 QString SettingName(const ColorSetting& setting) {
     const QString label = QString::fromLatin1(setting.label);
     if (*setting.group == '\0')
@@ -115,7 +132,8 @@ void CBorderPage::OnInitDialog() {
     }
     for (const SizeSetting& size : kSizeSettings) {
         auto* sizeList = ControlAs<QComboBox>(size.listId);
-        sizeList->setAccessibleName(AccessibleName(size.group, size.label, Message::SizeListName));
+        LabelDropDownList(*sizeList, RowLabel(*sizeList, size.label),
+                          AccessibleName(size.group, size.label, Message::SizeListName));
         for (const char* size : kBorderSizes)
             sizeList->addItem(QString::fromLatin1(size));
         sizeList->setCurrentIndex(0);

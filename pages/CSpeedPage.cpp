@@ -2,6 +2,7 @@
 
 #include "CBorderPage.h"
 #include "CModePage.h"
+#include "DropDownList.h"
 #include "Messages.h"
 #include "Platform.h"
 #include "ScratchFiles.h"
@@ -9,6 +10,7 @@
 #include "Strings.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -36,6 +38,7 @@ CSpeedPage::CSpeedPage()
 }
 
 void CSpeedPage::OnInitDialog() {
+    LabelDropDownList(*m_comboSpeed, *ControlAs<QLabel>(IDC_PROMPT));
     for (int position = 0; position < int(kSlideSpeeds.size()); ++position)
         m_comboSpeed->insertItem(position, QString::fromLatin1(kSlideSpeeds[position].label));
     SelectByPrefix(*m_comboSpeed, kModerateSpeed,

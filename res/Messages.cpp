@@ -62,6 +62,8 @@ const char* SourceText(Message message) {
         return "Choose a named color for %1";
     case Message::SizeListName:
         return "size";
+    case Message::BrowseButtonName:
+        return "Choose the path and file name of the page";
     case Message::UnknownOption:
         return "unknown option '%1'";
     case Message::OptionNeedsValue:

@@ -33,6 +33,7 @@ enum class Message {
     ColorBoxName,
     PickColorButtonName, // %1 the colour box's name
     SizeListName,
+    BrowseButtonName,
     // kinetara-page: usage errors, each one line.
     UnknownOption,    // %1 the option
     OptionNeedsValue, // %1 the option
