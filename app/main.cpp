@@ -30,8 +30,10 @@ int main(int argc, char* argv[]) {
         return answer.exitStatus;
     }
     // Qt would abort with advice to reinstall; say what is really missing.
-    if (const QString reason = Platform::UnreachableDisplay(); !reason.isEmpty()) {
-        Print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), reason));
+    const Platform::DisplayCheck display;
+    if (!display.Unreachable().isEmpty()) {
+        Print(stderr, QStringLiteral("%1: %2\n")
+                          .arg(QCoreApplication::applicationName(), display.Unreachable()));
         return 1;
     }
 

@@ -9,8 +9,9 @@
 
 QString OpenPageInBrowser(int& argc, char** argv, const QString& pagePath) {
     // Qt would abort with advice to reinstall, after the page was written.
-    if (QString reason = Platform::UnreachableDisplay(); !reason.isEmpty())
-        return reason;
+    const Platform::DisplayCheck display;
+    if (!display.Unreachable().isEmpty())
+        return display.Unreachable();
     const QGuiApplication application(argc, argv);
     if (Platform::OpenInShell(pagePath))
         return {};

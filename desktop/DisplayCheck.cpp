@@ -25,6 +25,7 @@ namespace {
 struct Attempt {
     QString display;
     QString failure;
+    xcb_connection_t* xConnection = nullptr; // the X display's, when it answered
 };
 
 QString Variable(const char* name) {
@@ -117,12 +118,12 @@ Attempt TryX11() {
         StandardErrorCatcher catcher;
         xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
         error = xcb_connection_has_error(connection);
+        if (error == 0)
+            return {display, {}, connection};
         xcb_disconnect(connection);
         serverSaidWhy = catcher.CaughtAnything();
     }
     switch (error) {
-    case 0:
-        return {display, {}};
     case XCB_CONN_CLOSED_PARSE_ERR:
         return {display, MessageText(Message::XDisplayNameInvalid)};
     case XCB_CONN_CLOSED_INVALID_SCREEN:
@@ -186,20 +187,27 @@ Attempt TryPlatform(const QString& platform) {
 
 } // namespace
 
-QString UnreachableDisplay() {
+void DisplayCheck::XCloser::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
+DisplayCheck::DisplayCheck() {
     if (Variable("QT_QPA_PLATFORM").isEmpty() && Variable("DISPLAY").isEmpty() &&
-        Variable("WAYLAND_DISPLAY").isEmpty() && Variable("XDG_SESSION_TYPE") != u"wayland")
-        return MessageText(Message::NoDisplayFound);
-    QString reason;
+        Variable("WAYLAND_DISPLAY").isEmpty() && Variable("XDG_SESSION_TYPE") != u"wayland") {
+        m_unreachable = MessageText(Message::NoDisplayFound);
+        return;
+    }
     for (const QString& platform : PlatformOrder()) {
         const Attempt attempt = TryPlatform(platform);
-        if (attempt.failure.isEmpty())
-            return {};
-        reason += MessageText(reason.isEmpty() ? Message::WindowNotOpened
-                                               : Message::WindowNotOpenedEither)
-                      .arg(attempt.display, attempt.failure);
+        if (attempt.failure.isEmpty()) {
+            m_unreachable.clear();
+            m_xConnection.reset(attempt.xConnection);
+            return;
+        }
+        m_unreachable += MessageText(m_unreachable.isEmpty() ? Message::WindowNotOpened
+                                                             : Message::WindowNotOpenedEither)
+                             .arg(attempt.display, attempt.failure);
     }
-    return reason;
 }
 
 } // namespace Platform
