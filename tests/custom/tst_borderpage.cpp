@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CBorderPage.h"
 #include "CColorDlg.h"
 #include "CSavePage.h"
@@ -8,6 +9,7 @@
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "NoBrowserDesktop.h"
 #include "PageTexts.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
@@ -136,7 +138,7 @@ class BorderPageTest : public QObject {
     void opensWithEmptyBoxesAndTheThinnestBorders() {
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         QCOMPARE(page.Colors(), QStringList(12, QString()));
         const QStringList sizes{"0.1cm", "0.2cm", "0.3cm", "0.4cm", "0.5cm",
                                 "0.6cm", "0.7cm", "0.8cm", "0.9cm", "1cm"};
@@ -154,10 +156,10 @@ class BorderPageTest : public QObject {
     }
 
     void aDroppedSizeListOpensBelowItsBox() {
+        SKIP_WHERE_THE_COMPOSITOR_PLACES_LISTS();
         Page page;
         page.page.move(0, 0); // room below on the smallest screen
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
         for (const int id : kSizeListIds)
             CheckDroppedList(*page.SizeList(id), CBorderPage::IDD, id);
     }
@@ -302,7 +304,7 @@ class BorderPageTest : public QObject {
         MessageRecorder messages;
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         page.FillColors(QStringLiteral("red"));
         page.Box(box)->setText(color);
         page.PressExpectingToStay(CBorderPage::IDC_NEXT);
@@ -397,8 +399,8 @@ class BorderPageTest : public QObject {
         opened.remove();
     }
 
-    // Headless Qt has no desktop to hand a file to, as a desktop without a browser.
     void aColorNamesPageNoProgramOpensIsReported() {
+        const NoBrowserDesktop desktop;
         MessageRecorder messages;
         Page page;
         page.page.show();

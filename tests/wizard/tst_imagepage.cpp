@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CAboutDlg.h"
 #include "CImagePage.h"
 #include "CModePage.h"
@@ -188,7 +189,7 @@ class ImagePageTest : public QObject {
     void upTwiceSwapsBackAndFocusesTheList() {
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         for (const char* image : {"a", "b", "c"})
             page.Add(QString::fromLatin1(image));
         page.list->topLevelItem(2)->setSelected(true);
@@ -317,7 +318,7 @@ class ImagePageTest : public QObject {
     void selectionShowsInTheFirstColumnWhileTheListHasTheFocus() {
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         page.Add(QStringLiteral("a.gif"));
         page.Add(QStringLiteral("b.gif"));
         page.list->topLevelItem(1)->setSelected(true);
@@ -447,7 +448,7 @@ class ImagePageTest : public QObject {
         MessageRecorder messages;
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         page.path->setText(QStringLiteral("typed.gif"));
         page.page.Control(focused)->setFocus();
         QTest::keyClick(page.page.Control(focused), Qt::Key_Return);
@@ -486,7 +487,7 @@ class ImagePageTest : public QObject {
     void aboutBoxClosesOnEnter() {
         CAboutDlg about;
         about.show();
-        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTRY_VERIFY(IsActiveWindow(about));
         QTest::keyClick(&about, Qt::Key_Return);
         QCOMPARE(about.result(), int(QDialog::Accepted));
         QVERIFY(about.isHidden());

@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CImagePage.h"
 #include "CModePage.h"
 #include "CSavePage.h"
@@ -71,7 +72,7 @@ class PageFlowTest : public QObject {
         ScratchDirectory scratch;
         CModePage page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTRY_VERIFY(IsActiveWindow(page));
         auto* next = page.ControlAs<QPushButton>(CModePage::IDC_NEXT);
         next->setFocus();
         QTest::keyClick(next, Qt::Key_U);
@@ -237,7 +238,7 @@ class PageFlowTest : public QObject {
         QFETCH(int, focused);
         CModePage page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTRY_VERIFY(IsActiveWindow(page));
         page.Control(focused)->setFocus();
         bool reachedSavePage = false;
         ModalDriver::OnNext<CSavePage>([&](CSavePage* save) {

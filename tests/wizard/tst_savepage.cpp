@@ -1,8 +1,10 @@
+#include "ActiveWindow.h"
 #include "CSavePage.h"
 #include "FileResult.h"
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "NoBrowserDesktop.h"
 #include "PageTexts.h"
 #include "QuestionRecorder.h"
 #include "ScratchDirectory.h"
@@ -77,8 +79,8 @@ class SavePageTest : public QObject {
         QCOMPARE(page.result(), int(QDialog::Accepted));
     }
 
-    // Headless Qt has no desktop to hand a file to, as a desktop without a browser.
     void aPageNoProgramOpensIsReportedAndTheWizardEnds() {
+        const NoBrowserDesktop desktop;
         ScratchDirectory scratch;
         scratch.Write("listitems", kListItems);
         MessageRecorder messages;
@@ -266,7 +268,7 @@ class SavePageTest : public QObject {
         MessageRecorder messages;
         CSavePage page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTRY_VERIFY(IsActiveWindow(page));
         page.Control(focused)->setFocus();
         QTest::keyClick(page.Control(focused), Qt::Key_Return);
         QCOMPARE(messages.Messages(), QStringList{LoadString(IDS_NEED_PATH)});
