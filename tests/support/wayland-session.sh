@@ -2,8 +2,10 @@
 # Runs a command as a Wayland client of its own weston, so that it meets a real
 # compositor: weston's X11 backend inside a private Xvfb gives it a seat, so
 # keys sent with xdotool to weston's window reach the client that has the
-# focus; the kiosk shell shows no launcher or panel. The command gets
-# WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland and DISPLAY (the Xvfb, for xdotool).
+# focus. Its desktop shell gives the keyboard back to a window when its dialog
+# closes, as desktops do (weston 10's kiosk shell does not). The command gets
+# WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, DISPLAY (the Xvfb, for xdotool)
+# and SESSION_XVFB_PID (ending it ends the session).
 # Usage: wayland-session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -32,7 +34,7 @@ export DISPLAY=":$number"
 
 export XDG_RUNTIME_DIR=$WAYLAND_WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-weston --backend=x11-backend.so --shell=kiosk-shell.so --socket=wayland-test --idle-time=0 \
+weston --backend=x11-backend.so --shell=desktop-shell.so --socket=wayland-test --idle-time=0 \
     --width=1280 --height=1024 >"$WAYLAND_WORK/weston.log" 2>&1 &
 WESTON_PID=$!
 # weston's window on the Xvfb is its seat: it has to be there, and have the keyboard.
@@ -41,5 +43,5 @@ until window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -
     sleep 0.05
 done
 xdotool windowfocus --sync "$window"
-export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland SESSION_XVFB_PID=$XVFB_PID
 "$@"
