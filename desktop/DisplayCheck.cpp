@@ -151,25 +151,26 @@ Attempt TryWayland() {
             return {display, MessageText(Message::WaylandRuntimeDirUnset)};
         socketPath = runtimeDir + u'/' + display;
     }
+    const auto notAnswering = [&](int error) -> Attempt {
+        return {display, MessageText(Message::WaylandNotAnswering)
+                             .arg(socketPath, QString::fromLocal8Bit(std::strerror(error)))};
+    };
     const QByteArray path = QFile::encodeName(socketPath);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return {display, MessageText(Message::WaylandNotAnswering)
-                             .arg(socketPath, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)))};
+        return notAnswering(ENAMETOOLONG);
     std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
-        return {display, MessageText(Message::WaylandNotAnswering)
-                             .arg(socketPath, QString::fromLocal8Bit(std::strerror(errno)))};
+        return notAnswering(errno);
     const bool connected =
         ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const int reason = errno;
     ::close(socket);
-    if (connected)
-        return {display, {}};
-    return {display, MessageText(Message::WaylandNotAnswering)
-                         .arg(socketPath, QString::fromLocal8Bit(std::strerror(reason)))};
+    if (!connected)
+        return notAnswering(reason);
+    return {display, {}};
 }
 
 Attempt TryPlatform(const QString& platform) {
