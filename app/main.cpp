@@ -1,14 +1,15 @@
 #include "CWizardApp.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "Images.h"
 #include "ProgramName.h"
-#include "Shell.h"
 #include "Translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
+#include <optional>
 
 namespace {
 CWizardApp theApp;
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
 
+    // Lives until the application has connected: the check's own connection
+    // keeps an X server from resetting between the two.
+    std::optional<Platform::DisplayCheck> display;
     {
         // The command line is answered in the user's language before any
         // window can open, so with an application object of its own.
@@ -38,10 +42,10 @@ int main(int argc, char* argv[]) {
             return answer.exitStatus;
         }
         // Qt would abort with advice to reinstall; say what is really missing.
-        if (const QString reason =
-                Platform::MissingDisplayReason(QProcessEnvironment::systemEnvironment());
-            !reason.isEmpty()) {
-            Print(stderr, reason + u'\n');
+        display.emplace();
+        if (!display->Unreachable().isEmpty()) {
+            Print(stderr,
+                  QStringLiteral("%1: %2\n").arg(Platform::ProgramName(), display->Unreachable()));
             return 1;
         }
     }

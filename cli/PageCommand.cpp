@@ -87,9 +87,9 @@ class PageCommand {
                                                  SlideshowStyle(m_slideshow)));
             !written)
             return FileFailure(Message::CannotWrite, written);
-        if (m_arguments.open && !m_io.openPage(m_outputPath))
-            Warn(MessageText(Message::PageNotOpened)
-                     .arg(QFileInfo(m_outputPath).absoluteFilePath()));
+        if (m_arguments.open)
+            if (const QString notOpened = m_io.openPage(m_outputPath); !notOpened.isEmpty())
+                Warn(notOpened);
         return std::nullopt;
     }
 

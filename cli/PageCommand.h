@@ -10,8 +10,9 @@ struct PageCommandIo {
     std::function<QByteArray()> readStandardInput;
     std::function<void(const QString& text)> printOutput;
     std::function<void(const QString& line)> printError; // one line, without its end
-    // Opens the written page in the default browser; false when nothing could.
-    std::function<bool(const QString& pagePath)> openPage;
+    // Opens the written page in the default browser; why it could not (one
+    // line), or empty once it was handed on.
+    std::function<QString(const QString& pagePath)> openPage;
 };
 
 enum PageExitStatus { kPageWritten = 0, kPageNotWritten = 1, kUsageError = 2 };

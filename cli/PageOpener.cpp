@@ -1,19 +1,19 @@
 #include "PageOpener.h"
 
+#include "DisplayCheck.h"
+#include "Messages.h"
 #include "Shell.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcessEnvironment>
-#include <cstdio>
 
-bool OpenPageInBrowser(int& argc, char** argv, const QString& pagePath) {
-    // Qt would abort with advice to reinstall; say what is really missing.
-    if (const QString reason =
-            Platform::MissingDisplayReason(QProcessEnvironment::systemEnvironment());
-        !reason.isEmpty()) {
-        std::fputs((reason + u'\n').toLocal8Bit().constData(), stderr);
-        return false;
-    }
+QString OpenPageInBrowser(int& argc, char** argv, const QString& pagePath) {
+    // Qt would abort with advice to reinstall, after the page was written.
+    const Platform::DisplayCheck display;
+    if (!display.Unreachable().isEmpty())
+        return display.Unreachable();
     const QGuiApplication application(argc, argv);
-    return Platform::OpenInShell(pagePath);
+    if (Platform::OpenInShell(pagePath))
+        return {};
+    return MessageText(Message::PageNotOpened).arg(QFileInfo(pagePath).absoluteFilePath());
 }

@@ -32,9 +32,9 @@ int main(int argc, char* argv[]) {
         [](const QString& line) { std::fputs((line + u'\n').toLocal8Bit().constData(), stderr); },
         [&](const QString& page) {
             application.reset();
-            const bool opened = OpenPageInBrowser(argc, argv, page);
+            QString notOpened = OpenPageInBrowser(argc, argv, page);
             speak();
-            return opened;
+            return notOpened;
         },
     };
     return RunPageCommand(arguments, io);

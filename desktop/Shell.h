@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 
 // The desktop services both programs need, with no widgets: the wizard's
@@ -11,9 +10,5 @@ namespace Platform {
 // without waiting. Relative paths are taken from the current directory. False
 // when no program could be asked to open it. Needs a QGuiApplication.
 [[nodiscard]] bool OpenInShell(const QString& path);
-
-// Why no window can be opened in this environment, or empty when one can;
-// the text names the application.
-QString MissingDisplayReason(const QProcessEnvironment& environment);
 
 } // namespace Platform

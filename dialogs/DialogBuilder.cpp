@@ -9,6 +9,7 @@
 #include "TemplateControlStyle.h"
 #include "WholeRectButton.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -72,9 +73,13 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
     const std::uint32_t type = control.style & BS_TYPEMASK;
     if (type == BS_AUTORADIOBUTTON) {
         // Each radio button is a group of its own; the page keeps them exclusive.
-        // A click always checks an auto radio button, even a checked one.
+        // A group of one that is not exclusive does that and leaves the button
+        // auto-exclusive, which is what makes screen readers call it a radio
+        // button, not a check box. A click always checks an auto radio button,
+        // even a checked one.
         auto* radio = new WholeRectButton<QRadioButton>(text, parent);
-        radio->setAutoExclusive(false);
+        (new QButtonGroup(radio))->addButton(radio);
+        radio->group()->setExclusive(false);
         QObject::connect(radio, &QRadioButton::clicked, radio,
                          [radio] { radio->setChecked(true); });
         return radio;

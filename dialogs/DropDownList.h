@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QLabel;
+
 // A drop-down list as the templates draw it: its template height includes the
 // dropped list, which opens below the box (above it only where the screen
 // leaves no room) with as many rows as that height leaves room for, and
@@ -16,3 +18,10 @@ class DropDownList : public QComboBox {
   private:
     int m_droppedHeight;
 };
+
+// Names a template's box for screen readers by its label: Qt on Linux
+// announces a combo box by the label it is the buddy of, as its own name is
+// its value. A name given makes the label say more than its text shows, such
+// as which of two rows of the same text it is. The list the box drops carries
+// the same name.
+void LabelDropDownList(QComboBox& box, QLabel& label, const QString& name = {});

@@ -3,6 +3,7 @@
 #include "CColorDlg.h"
 #include "ColorNamesPage.h"
 #include "CustomStyle.h"
+#include "DropDownList.h"
 #include "Messages.h"
 #include "PageOrder.h"
 #include "Platform.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <type_traits>
@@ -25,6 +27,21 @@ QString AccessibleName(const char* group, const char* label, Message what) {
     if (what == Message::ColorBoxName && QLatin1String(label).endsWith(QLatin1String("color:")))
         return name.chopped(1);
     return name + u' ' + MessageText(what);
+}
+
+// The label with this text that names the control's row: left of it, level with it.
+QLabel& RowLabel(const QWidget& control, const char* text) {
+    QLabel* nearest = nullptr;
+    for (QLabel* label : control.parentWidget()->findChildren<QLabel*>()) {
+        const QRect place = label->geometry();
+        if (label->text() != TemplateText(text) || place.right() > control.x() ||
+            place.bottom() < control.y() || place.top() > control.geometry().bottom())
+            continue;
+        if (!nearest || place.right() > nearest->geometry().right())
+            nearest = label;
+    }
+    Q_ASSERT(nearest); // the template gives every row its label
+    return *nearest;
 }
 
 // How the page names a setting in a message: "border-left: (TABLE setting:)".
@@ -73,8 +90,8 @@ void CBorderPage::OnInitDialog() {
             continue;
         }
         auto* sizeList = ControlAs<QComboBox>(setting.box);
-        sizeList->setAccessibleName(
-            AccessibleName(setting.group, setting.label, Message::SizeListName));
+        LabelDropDownList(*sizeList, RowLabel(*sizeList, setting.label),
+                          AccessibleName(setting.group, setting.label, Message::SizeListName));
         for (const char* size : kBorderSizes)
             sizeList->addItem(QString::fromLatin1(size));
         sizeList->setCurrentIndex(0);

@@ -9,6 +9,7 @@
 CColorDlg::CColorDlg(QWidget* parent)
     : TemplateDialog(IDD, parent), m_staticPrompt(ControlAs<QLabel>(IDC_PROMPT)),
       m_listColors(ControlAs<QListWidget>(IDC_COLORS)) {
+    m_listColors->setAccessibleName(m_staticPrompt->text()); // what a screen reader calls it
     SetEnterButton(IDC_OK);
     OnClicked(IDC_OK, [this] { OnOK(); });
     connect(m_listColors, &QListWidget::itemSelectionChanged, this, [this] { OnSelChange(); });

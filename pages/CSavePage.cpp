@@ -12,6 +12,7 @@
 
 CSavePage::CSavePage() : WizardPage(IDD, IDC_FINISH), m_editPath(ControlAs<QLineEdit>(IDC_PATH)) {
     m_editPath->setAccessibleName(MessageText(Message::PathBoxName));
+    Control(IDC_BROWSE)->setAccessibleName(MessageText(Message::BrowseButtonName));
     OnClicked(IDC_FINISH, [this] { OnFinish(); });
     OnClicked(IDC_BROWSE, [this] { OnBrowse(); });
     OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CSavePage>::Back>(); });

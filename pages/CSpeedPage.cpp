@@ -1,5 +1,6 @@
 #include "CSpeedPage.h"
 
+#include "DropDownList.h"
 #include "Messages.h"
 #include "PageOrder.h"
 #include "Platform.h"
@@ -8,6 +9,7 @@
 #include "Strings.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -35,6 +37,7 @@ CSpeedPage::CSpeedPage()
 }
 
 void CSpeedPage::OnInitDialog() {
+    LabelDropDownList(*m_comboSpeed, *ControlAs<QLabel>(IDC_PROMPT));
     for (int position = 0; position < int(kSlideSpeeds.size()); ++position)
         m_comboSpeed->insertItem(position, TemplateText(kSlideSpeeds[position].label));
     SelectByPrefix(*m_comboSpeed, kModerateSpeed, TemplateText(kSlideSpeeds[kModerateSpeed].label));

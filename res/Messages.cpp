@@ -84,6 +84,8 @@ QString Kinetara::Text(Message message) {
         return tr("Choose a named color for %1");
     case Message::SizeListName:
         return tr("size");
+    case Message::BrowseButtonName:
+        return tr("Choose the path and file name of the page");
     case Message::UnknownOption:
         return tr("unknown option '%1'");
     case Message::OptionNeedsValue:
@@ -167,9 +169,28 @@ QString Kinetara::Text(Message message) {
         return tr("unexpected argument '%1'");
     case Message::SeeHelp:
         return tr(" (see %1 --help)");
-    case Message::NoDisplay:
-        return tr("%1: cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are "
-                  "unset)");
+    case Message::NoDisplayFound:
+        return tr("cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)");
+    case Message::WindowNotOpened:
+        return tr("cannot open a window on %1: %2");
+    case Message::WindowNotOpenedEither:
+        return tr("; nor on %1: %2");
+    case Message::PlatformPluginMissing:
+        return tr("Qt's \"%1\" platform plugin is not installed");
+    case Message::XDisplayUnset:
+        return tr("DISPLAY is unset");
+    case Message::XDisplayNameInvalid:
+        return tr("that is not the name of an X display");
+    case Message::XScreenMissing:
+        return tr("the X server has no such screen");
+    case Message::XServerNotAnswering:
+        return tr("no X server answers there");
+    case Message::XServerRefused:
+        return tr("the X server refused the authorisation");
+    case Message::WaylandRuntimeDirUnset:
+        return tr("XDG_RUNTIME_DIR, where its socket would be, is unset");
+    case Message::WaylandNotAnswering:
+        return tr("no Wayland compositor answers at %1 (%2)");
     }
     return {}; // not reached: every message has its case
 }

@@ -43,6 +43,7 @@ enum class Message {
     ColorBoxName,
     PickColorButtonName, // %1 the colour box's name
     SizeListName,
+    BrowseButtonName,
     // kinetara-page: usage errors, each one line.
     UnknownOption,    // %1 the option
     OptionNeedsValue, // %1 the option
@@ -74,12 +75,23 @@ enum class Message {
     HelpOptionHelp,
     VersionOptionHelp,
     ColorSettingValues,
-    // The wizard's command line, and why it cannot open a window.
+    // The wizard's command line.
     WizardDescription,
     WizardUsage,        // %1 the program
     UnexpectedArgument, // %1 the argument
     SeeHelp,            // %1 the program
-    NoDisplay,          // %1 the program
+    // Why no window can be opened, before any is made: each display tried, and why it failed.
+    NoDisplayFound,
+    WindowNotOpened,       // %1 the display, %2 why
+    WindowNotOpenedEither, // %1 the next display tried, %2 why
+    PlatformPluginMissing, // %1 Qt's platform name
+    XDisplayUnset,
+    XDisplayNameInvalid,
+    XScreenMissing,
+    XServerNotAnswering,
+    XServerRefused,
+    WaylandRuntimeDirUnset,
+    WaylandNotAnswering, // %1 the socket, %2 the system's reason
 };
 
 QString MessageText(Message message);

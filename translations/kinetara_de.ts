@@ -502,10 +502,6 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
         <translation> (siehe %1 --help)</translation>
     </message>
     <message>
-        <source>%1: cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation>%1: Es kann kein Fenster geöffnet werden: keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
-    </message>
-    <message>
         <source>&amp;About Kinetara...</source>
         <translation>Ü&amp;ber Kinetara...</translation>
     </message>
@@ -574,6 +570,54 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
 The page will hold its address relative to the page&apos;s own folder.</source>
         <translation>Bilddatei %1
 Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
+    </message>
+    <message>
+        <source>Choose the path and file name of the page</source>
+        <translation>Pfad und Dateinamen der Seite wählen</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>Es kann kein Fenster geöffnet werden: keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open a window on %1: %2</source>
+        <translation>Auf %1 kann kein Fenster geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>; nor on %1: %2</source>
+        <translation>; auch nicht auf %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform plugin is not installed</source>
+        <translation>Das Qt-Plattformmodul „%1“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>DISPLAY is unset</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>das ist kein Name einer X-Anzeige</translation>
+    </message>
+    <message>
+        <source>the X server has no such screen</source>
+        <translation>der X-Server hat keinen solchen Bildschirm</translation>
+    </message>
+    <message>
+        <source>no X server answers there</source>
+        <translation>dort antwortet kein X-Server</translation>
+    </message>
+    <message>
+        <source>the X server refused the authorisation</source>
+        <translation>der X-Server hat die Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket would be, is unset</source>
+        <translation>XDG_RUNTIME_DIR, wo sein Socket läge, ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1 (%2)</source>
+        <translation>unter %1 antwortet kein Wayland-Compositor (%2)</translation>
     </message>
 </context>
 </TS>

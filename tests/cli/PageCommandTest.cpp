@@ -51,7 +51,7 @@ class PageCommandTest : public ::testing::Test {
             [this](const QString& line) { m_errors.append(line); },
             [this](const QString& page) {
                 m_opened.append(page);
-                return m_openSucceeds;
+                return m_notOpened;
             },
         };
         return RunPageCommand(arguments, io);
@@ -83,7 +83,7 @@ class PageCommandTest : public ::testing::Test {
     QString m_output;
     QStringList m_errors;
     QStringList m_opened;
-    bool m_openSucceeds = true;
+    QString m_notOpened; // what the desktop says, empty when it opened the page
 };
 
 TEST_F(PageCommandTest, WritesTheWizardsPagesByteForByte) {
@@ -277,10 +277,9 @@ TEST_F(PageCommandTest, OpensTheWrittenPageAndSaysWhenNothingCould) {
     EXPECT_TRUE(m_errors.isEmpty());
 
     // The page is written all the same: the status says so, the warning says the rest.
-    m_openSucceeds = false;
+    m_notOpened = QStringLiteral("cannot open a window on :1: no X server answers there");
     EXPECT_EQ(Run(arguments), kPageWritten);
-    ASSERT_EQ(m_errors.size(), 1);
-    EXPECT_TRUE(m_errors.constFirst().contains(QStringLiteral("no program could open it")));
+    EXPECT_EQ(m_errors, QStringList{QStringLiteral("kinetara-page: warning: ") + m_notOpened});
 }
 
 TEST_F(PageCommandTest, AnswersHelpAndVersionOnStandardOutput) {

@@ -51,7 +51,7 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
     const QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(u"LANGUAGE"_s, u"en"_s); // the words checked below
     const Finished finished =
@@ -59,8 +59,8 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
                     u"--address"_s, u"http://example.org/b.gif"_s},
                    {}, environment);
     EXPECT_EQ(finished.status, 0);
-    EXPECT_TRUE(finished.errors.contains("no display found")) << finished.errors.constData();
-    EXPECT_TRUE(finished.errors.contains("no program could open it"));
+    EXPECT_EQ(finished.errors, "kinetara-page: warning: cannot open a window: no display found "
+                               "(DISPLAY and WAYLAND_DISPLAY are unset)\n");
     EXPECT_TRUE(QFile::exists(page));
 }
 

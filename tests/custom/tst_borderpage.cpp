@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CBorderPage.h"
 #include "CColorDlg.h"
 #include "CSavePage.h"
@@ -8,6 +9,7 @@
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "NoBrowserDesktop.h"
 #include "PageFixture.h"
 #include "PageTexts.h"
 #include "ScratchDirectory.h"
@@ -138,7 +140,7 @@ class BorderPageTest : public QObject {
     void opensWithEmptyBoxesAndTheThinnestBorders() {
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         QCOMPARE(page.Colors(), QStringList(12, QString()));
         const QStringList sizes{u"0.1cm"_s, u"0.2cm"_s, u"0.3cm"_s, u"0.4cm"_s, u"0.5cm"_s,
                                 u"0.6cm"_s, u"0.7cm"_s, u"0.8cm"_s, u"0.9cm"_s, u"1cm"_s};
@@ -156,10 +158,10 @@ class BorderPageTest : public QObject {
     }
 
     void aDroppedSizeListOpensBelowItsBox() {
+        SKIP_WHERE_THE_COMPOSITOR_PLACES_LISTS();
         Page page;
         page.page.move(0, 0); // room below on the smallest screen
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
         for (const int id : kSizeListIds)
             CheckDroppedList(*page.SizeList(id), CBorderPage::IDD, id);
     }
@@ -304,7 +306,7 @@ class BorderPageTest : public QObject {
         MessageRecorder messages;
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         page.FillColors(QStringLiteral("red"));
         page.Box(box)->setText(color);
         page.PressExpectingToStay(CBorderPage::IDC_NEXT);
@@ -389,8 +391,8 @@ class BorderPageTest : public QObject {
         opened.remove();
     }
 
-    // Headless Qt has no desktop to hand a file to, as a desktop without a browser.
     void aColorNamesPageNoProgramOpensIsReported() {
+        const NoBrowserDesktop desktop;
         MessageRecorder messages;
         Page page;
         page.page.show();

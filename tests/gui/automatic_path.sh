@@ -7,7 +7,7 @@ EXPECTED=$(realpath "$2")
 add_two_images_and_go_on
 
 wait_for_window "$(said "Automatic or Custom setting")"
-is_transient "$CURRENT_WINDOW" || fail "the mode page is not a dialog of the program"
+on_wayland || is_transient "$CURRENT_WINDOW" || fail "the mode page is not a dialog of the program"
 screenshot mode-page
 press "$(command_key "&Next")"
 

@@ -1,6 +1,8 @@
 # Shared by the real-window tests: a private X display, a stand-in for the
 # desktop's xdg-open, and helpers that drive the wizard the way a user does.
-# Source it with the path of the kinetara executable as $1.
+# Source it with the path of the kinetara executable as $1. Run inside
+# tests/support/wayland-session.sh and dbus-run-session, the wizard is a
+# Wayland client instead, whose windows the accessibility bus tells.
 set -euo pipefail
 
 KINETARA=$(realpath "$1")
@@ -42,11 +44,20 @@ start_watchdog() {
     WATCHDOG_PID=$!
 }
 
+on_wayland() { [[ -n ${WAYLAND_DISPLAY:-} ]]; }
+
 # Xvfb takes the first free display itself and writes its number to the pipe
 # once it accepts clients; testing a number first and starting there after
 # raced with any other server starting at the same time.
 start_display() {
     local display=""
+    if on_wayland; then
+        # The session's Xvfb carries weston: ending it ends whatever waits.
+        XVFB_PID=$SESSION_XVFB_PID
+        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 # for wait_for_window
+        start_watchdog
+        return
+    fi
     mkfifo "$WORK/displayfd"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
@@ -71,7 +82,9 @@ STUB
 # Starts the wizard in the scratch directory $WORK/run.
 start_wizard() {
     mkdir -p "$WORK/run"
-    (cd "$WORK/run" && PATH="$WORK/bin:$PATH" QT_QPA_PLATFORM=xcb \
+    local platform=xcb
+    on_wayland && platform=wayland
+    (cd "$WORK/run" && PATH="$WORK/bin:$PATH" QT_QPA_PLATFORM=$platform \
         exec "$KINETARA" >"$WORK/app.log" 2>&1) &
     APP_PID=$!
 }
@@ -79,6 +92,11 @@ start_wizard() {
 # Waits for the window with this title and gives it the keyboard.
 wait_for_window() {
     local title=$1 window=""
+    if on_wayland; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/wait_for_window.py" "$title" "$APP_PID" ||
+            fail "\"$title\" did not show"
+        return
+    fi
     until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [[ -n $window ]]; do
         kill -0 "$APP_PID" 2>/dev/null || fail "the wizard ended before \"$title\" showed"
         sleep 0.1
@@ -89,7 +107,8 @@ wait_for_window() {
 }
 
 # Whether the window manager is told that the window belongs to another one
-# (a dialog), which keeps it off the taskbar.
+# (a dialog), which keeps it off the taskbar. X11 only: a Wayland client's
+# windows cannot be asked from outside.
 is_transient() { ! xprop -id "$1" WM_TRANSIENT_FOR | grep -q 'not found'; }
 
 type_text() { xdotool type --delay 20 -- "$1"; }
@@ -127,7 +146,7 @@ add_two_images_and_go_on() {
     start_wizard
     wait_for_window "$(said "Kinetara - Image setting")"
     # The program's own window, on the taskbar; the later pages are its dialogs.
-    ! is_transient "$CURRENT_WINDOW" || fail "the image list page is a transient dialog"
+    on_wayland || ! is_transient "$CURRENT_WINDOW" || fail "the image list page is a transient dialog"
     type_text "myimage.gif"
     press "$(command_key "&Add")"
     press ctrl+a

@@ -5,8 +5,17 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QtTest>
+
+// A Wayland client neither places the windows it opens nor learns where they
+// went, and a list dropped without real input opens as a window of its own
+// that takes the page's keyboard with it. There the real program's paths drop
+// the lists by keyboard instead.
+#define SKIP_WHERE_THE_COMPOSITOR_PLACES_LISTS()                                                   \
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))                      \
+    QSKIP("the compositor places the list")
 
 // Drops the list of a page's combo box and checks that it opens below the box,
 // inside the height the template gives box and list together, with as many

@@ -1,5 +1,4 @@
 #include "CommandLine.h"
-#include "Shell.h"
 
 #include <QtTest>
 
@@ -47,28 +46,6 @@ class CommandLineTest : public QObject {
         QVERIFY2(output.isEmpty() || answer.output.startsWith(output), qPrintable(answer.output));
         QCOMPARE(answer.error, error);
         QVERIFY(!answer.error.contains(u'\n'));
-    }
-
-    void noDisplayIsNamed_data() {
-        QTest::addColumn<QStringList>("variables");
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("nothing set") << QStringList{} << true;
-        QTest::newRow("X11") << QStringList{u"DISPLAY=:0"_s} << false;
-        QTest::newRow("Wayland") << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s} << false;
-        QTest::newRow("platform chosen") << QStringList{u"QT_QPA_PLATFORM=offscreen"_s} << false;
-        QTest::newRow("empty DISPLAY") << QStringList{u"DISPLAY="_s} << true;
-    }
-    void noDisplayIsNamed() {
-        QFETCH(QStringList, variables);
-        QFETCH(bool, missing);
-        QProcessEnvironment environment;
-        for (const QString& variable : variables)
-            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-        const QString reason = Platform::MissingDisplayReason(environment);
-        QCOMPARE(!reason.isEmpty(), missing);
-        if (missing)
-            QVERIFY(
-                reason.startsWith(QStringLiteral("kinetara: cannot open a window: no display")));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CBorderPage.h"
 #include "CImagePage.h"
 #include "CModePage.h"
@@ -102,7 +103,7 @@ class EveryPageTest : public QObject {
         ShellRecorder shell;
         const std::unique_ptr<WizardPage> tested = c.make();
         tested->show();
-        QVERIFY(QTest::qWaitForWindowActive(tested.get()));
+        QTRY_VERIFY(IsActiveWindow(*tested));
 
         // Every button counts its presses: only the forward button may be pressed.
         QMap<int, int> presses;
@@ -149,7 +150,7 @@ class EveryPageTest : public QObject {
         const PageCase& c = Pages().at(page);
         const std::unique_ptr<WizardPage> tested = c.make();
         tested->show();
-        QVERIFY(QTest::qWaitForWindowActive(tested.get()));
+        QTRY_VERIFY(IsActiveWindow(*tested));
         if (way == u"Cancel"_s) {
             Press(tested.get(), c.cancel);
         } else if (way == u"Escape"_s) {

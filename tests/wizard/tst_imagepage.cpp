@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CAboutDlg.h"
 #include "CImagePage.h"
 #include "CModePage.h"
@@ -194,7 +195,7 @@ class ImagePageTest : public QObject {
     void upTwiceSwapsBackAndFocusesTheList() {
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         for (const char* image : {"a", "b", "c"})
             page.Add(QString::fromLatin1(image));
         page.list->topLevelItem(2)->setSelected(true);
@@ -323,7 +324,7 @@ class ImagePageTest : public QObject {
     void selectionShowsInTheFirstColumnWhileTheListHasTheFocus() {
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        QTRY_VERIFY(IsActiveWindow(page.page));
         page.Add(QStringLiteral("a.gif"));
         page.Add(QStringLiteral("b.gif"));
         page.list->topLevelItem(1)->setSelected(true);
@@ -443,7 +444,8 @@ class ImagePageTest : public QObject {
         scratch.Write(u"one.png"_s, "");
         Page page;
         page.page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        // A shortcut reaches only the active window.
+        QTRY_VERIFY(IsActiveWindow(page.page));
         QVERIFY(DrawsInTheMiddle(page));
         const QString shortcut =
             QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
@@ -604,7 +606,7 @@ class ImagePageTest : public QObject {
     void aboutBoxClosesOnEnter() {
         CAboutDlg about;
         about.show();
-        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTRY_VERIFY(IsActiveWindow(about));
         QTest::keyClick(&about, Qt::Key_Return);
         QCOMPARE(about.result(), int(QDialog::Accepted));
         QVERIFY(about.isHidden());

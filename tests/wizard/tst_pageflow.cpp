@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "CImagePage.h"
 #include "CModePage.h"
 #include "CSavePage.h"
@@ -70,7 +71,7 @@ class PageFlowTest : public QObject {
         ScratchDirectory scratch;
         CModePage page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTRY_VERIFY(IsActiveWindow(page));
         auto* next = page.ControlAs<QPushButton>(CModePage::IDC_NEXT);
         next->setFocus();
         QTest::keyClick(next, Qt::Key_U);

@@ -1,8 +1,10 @@
+#include "ActiveWindow.h"
 #include "CSavePage.h"
 #include "FileResult.h"
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "NoBrowserDesktop.h"
 #include "PageFixture.h"
 #include "PageTexts.h"
 #include "ScratchDirectory.h"
@@ -96,8 +98,8 @@ class SavePageTest : public QObject {
         QCOMPARE(page.result(), int(QDialog::Accepted));
     }
 
-    // Headless Qt has no desktop to hand a file to, as a desktop without a browser.
     void aPageNoProgramOpensIsReportedAndTheWizardEnds() {
+        const NoBrowserDesktop desktop;
         ScratchDirectory scratch;
         scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;

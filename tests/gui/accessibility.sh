@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The wizard as a screen reader meets it, over the accessibility bus: see
+# accessibility_walk.py. Run inside its own D-Bus session (dbus-run-session),
+# which starts the accessibility bus when the walk first asks for it.
+# Usage: accessibility.sh KINETARA
+source "$(dirname "$0")/lib.sh"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_wizard
+# Debian's own Python, which has the accessibility bus's module.
+/usr/bin/python3 "$(dirname "$0")/accessibility_walk.py"
+wait_for_exit
+echo "PASS: every control is announced by a name, in its role"
