@@ -2,6 +2,7 @@
 
 #include "CaseName.h"
 #include "ExpectedPageTexts.h"
+#include "FolderFacts.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "ScratchDirTest.h"
@@ -30,17 +31,6 @@ QByteArray WorkedExamplePage(const QByteArray& style, const QByteArray& delay) {
     QByteArray script(kWorkedExampleScript);
     script.replace("setTimeout(limg, 2000)", "setTimeout(limg, " + delay + ")");
     return style + script + kExpectedBody + kExpectedTail;
-}
-
-QStringList Entries(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-mode_t ModeOf(const QString& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    return info.st_mode & 07777;
 }
 
 // The code a failure must carry; texts follow the user's language.

@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include "CaseName.h"
+#include "FolderFacts.h"
 #include "ScratchDirTest.h"
 
 #include <QDir>
@@ -16,17 +17,6 @@ namespace {
 
 const QByteArray kOldPage(3000, 'o');
 const QByteArray kNewPage(1 << 20, 'n');
-
-QStringList Entries(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-mode_t ModeOf(const QString& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    return info.st_mode & 07777;
-}
 
 FileResult ReplaceScratchEntry(const QString& path, const QByteArray& bytes) {
     int lockedFd = -1;
