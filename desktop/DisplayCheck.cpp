@@ -59,7 +59,7 @@ bool HasPlatformPlugin(const QString& name) {
                                         .toObject()
                                         .value(QStringLiteral("Keys"))
                                         .toArray();
-            for (const QJsonValue& key : keys)
+            for (const auto& key : keys)
                 if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
                     return true;
         }

@@ -46,7 +46,7 @@ QLabel& RowLabel(const QWidget& control, const char* text) {
 
 // How the page names a setting in a message: "border-left: (TABLE setting:)".
 QString SettingName(const StyleSettingRow& setting) {
-    const QString label = TemplateText(setting.label);
+    QString label = TemplateText(setting.label);
     if (*setting.group == '\0')
         return label;
     return QStringLiteral("%1 (%2)").arg(label, TemplateText(setting.group));
@@ -69,7 +69,7 @@ CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
     for (const StyleSettingRow& setting : kStyleSettings) {
         if (setting.kind != SettingKind::Color)
             continue;
-        QLineEdit* colorBox = ControlAs<QLineEdit>(setting.box);
+        auto* colorBox = ControlAs<QLineEdit>(setting.box);
         OnClicked(setting.picker, [this, colorBox] { OnPickColor(*colorBox); });
     }
     OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CBorderPage>::Back>(); });

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -30,8 +31,9 @@ namespace {
 // row changes the view once, as moving a text does.
 class ImageRow : public QTreeWidgetItem {
   public:
-    ImageRow(const QString& order, const QIcon& fileIcon, const QString& fileNote)
-        : QTreeWidgetItem({order}), m_fileIcon(fileIcon), m_fileNote(fileNote) {
+    ImageRow(const QString& order, QIcon fileIcon, QString fileNote)
+        : QTreeWidgetItem({order}), m_fileIcon(std::move(fileIcon)),
+          m_fileNote(std::move(fileNote)) {
         setFlags(flags() & ~Qt::ItemIsEditable);
     }
 

@@ -193,7 +193,7 @@ TEST(PageImageTexts, MakesRowsFromFilesRelativeAndLeavesTypedTextsAlone) {
     EXPECT_EQ(page.constLast(), typedAbsolute);
     for (qsizetype at = 0; at < fileRows.size(); ++at) {
         SCOPED_TRACE(files[at]);
-        const QByteArray text = page.at(fileRows.at(at));
+        const QByteArray& text = page.at(fileRows.at(at));
         EXPECT_EQ(text, AddressOfFile(paths.at(at), site.Root() + u"/site"_s).toUtf8());
         EXPECT_FALSE(text.startsWith('/'));
         const ImageLocation location = LocateImage(text, site.PagePath());
