@@ -17,11 +17,37 @@ void DialogKeyboard::Install() {
 }
 
 bool DialogKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if (event->type() == QEvent::ShortcutOverride) {
+        NoteKeyStart(*static_cast<QKeyEvent*>(event));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (ClosedAPopup(key))
+        return true;
+    if (!watched->isWidgetType())
         return false;
     auto& focused = *static_cast<QWidget*>(watched);
-    const auto& key = *static_cast<QKeyEvent*>(event);
     return PressEnterButton(focused, key) || PressAccessLetter(focused, key);
+}
+
+bool DialogKeyboard::KeyStart::Is(const QKeyEvent& event) const {
+    return key == event.key() && modifiers == event.modifiers() && timestamp == event.timestamp();
+}
+
+void DialogKeyboard::NoteKeyStart(const QKeyEvent& key) {
+    // The override goes on to the focus widget's parents; the first one counts.
+    if (m_keyStart && m_keyStart->Is(key))
+        return;
+    m_keyStart = KeyStart{key.key(), key.modifiers(), key.timestamp(),
+                          QApplication::activePopupWidget()};
+}
+
+bool DialogKeyboard::ClosedAPopup(const QKeyEvent& key) {
+    const std::optional<KeyStart> start = std::exchange(m_keyStart, std::nullopt);
+    return start && start->Is(key) && start->popup &&
+           QApplication::activePopupWidget() != start->popup;
 }
 
 bool DialogKeyboard::PressEnterButton(QWidget& focused, const QKeyEvent& key) {

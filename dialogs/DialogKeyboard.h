@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -14,6 +15,10 @@ class QWidget;
 //   that takes no text (a push button or a radio button): with the focus on
 //   Next, "b" presses Back. Edit boxes, lists and combo boxes keep their letters
 //   for typing and type-ahead.
+// - A key that closes a dropped-down list belongs to the list alone. The list
+//   closes on the key's ShortcutOverride; X11 then sends the press to the
+//   closed list, but Wayland sends it to the page, where Enter would press its
+//   button, Escape end it and Alt+Down drop the list again.
 class DialogKeyboard : public QObject {
     Q_OBJECT
 
@@ -25,7 +30,21 @@ class DialogKeyboard : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A key as its ShortcutOverride first met it, with the popup open then.
+    struct KeyStart {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp;
+        const QWidget* popup; // compared, never followed
+
+        bool Is(const QKeyEvent& event) const;
+    };
+
     using QObject::QObject;
+    void NoteKeyStart(const QKeyEvent& key);
+    bool ClosedAPopup(const QKeyEvent& key);
     static bool PressEnterButton(QWidget& focused, const QKeyEvent& key);
     static bool PressAccessLetter(QWidget& focused, const QKeyEvent& key);
+
+    std::optional<KeyStart> m_keyStart;
 };

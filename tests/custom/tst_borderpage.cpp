@@ -158,12 +158,66 @@ class BorderPageTest : public QObject {
     }
 
     void aDroppedSizeListOpensBelowItsBox() {
-        SKIP_WHERE_THE_COMPOSITOR_PLACES_LISTS();
         Page page;
         page.page.move(0, 0); // room below on the smallest screen
         page.page.show();
         for (const int id : kSizeListIds)
             CheckDroppedList(*page.SizeList(id), CBorderPage::IDD, id);
+    }
+
+    // A Wayland compositor sends the keys to the page, which keeps the keyboard
+    // while the list is down; X11 sends them to the list, which grabs it. Either
+    // way, the key that closes the list must not also reach the page.
+    void theKeyThatClosesADroppedListDoesNothingElse_data() {
+        QTest::addColumn<bool>("toThePage");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("size"); // the row the box shows afterwards
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int size;
+        } closingKeys[] = {
+            {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+            {"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
+            {"F4", Qt::Key_F4, Qt::NoModifier, 0},
+            {"Alt+Down", Qt::Key_Down, Qt::AltModifier, 0},
+        };
+        for (const bool toThePage : {true, false}) {
+            for (const auto& closing : closingKeys) {
+                QTest::addRow("%s, sent to the %s", closing.name, toThePage ? "page" : "list")
+                    << toThePage << int(closing.key) << int(closing.modifiers) << closing.size;
+            }
+        }
+    }
+    void theKeyThatClosesADroppedListDoesNothingElse() {
+        QFETCH(bool, toThePage);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, size);
+        MessageRecorder messages;
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        QComboBox& list = *page.SizeList(kSizeListIds.first());
+        list.setFocus();
+        DropList(list);
+        QWidget* dropped = list.view()->window();
+        QVERIFY(dropped->isVisible());
+        QWindow* target = toThePage ? page.page.windowHandle() : dropped->windowHandle();
+
+        QTest::keyClick(target, Qt::Key_Down);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!dropped->isVisible());
+        QCoreApplication::processEvents();
+
+        QVERIFY2(!dropped->isVisible(), "the list dropped again");
+        QCOMPARE(list.currentIndex(), size);
+        QCOMPARE(messages.Messages(), QStringList());
+        QVERIFY2(page.page.isVisible(), "the page ended");
+        QTRY_COMPARE(QApplication::focusWidget(), &list); // a compositor gives it back in its time
     }
 
     void everyControlOfASettingHasItsOwnAccessibleName() {

@@ -42,7 +42,6 @@ class SpeedPageTest : public QObject {
 
     // Dropped over its box, the list would hide the prompt above it.
     void theDroppedListOpensBelowItsBox() {
-        SKIP_WHERE_THE_COMPOSITOR_PLACES_LISTS();
         Page page;
         page.page.move(0, 0); // room below on the smallest screen
         page.page.show();

@@ -30,7 +30,8 @@ screenshot color-picker
 press Return
 
 # From that "...": each colour box in page order, typed, with the size lists
-# passed over except TABLE border-top (the last size) and TD border-right (the second).
+# passed over except TABLE border-top (the last size) and TD border-right (the
+# second, from its dropped list: Enter there picks the row and no more).
 wait_for_window "$(said "Border setting")"
 tab 1; type_text "lightyellow"
 tab 2; type_text "#FFC0CB"
@@ -42,7 +43,7 @@ tab 3; type_text "rgb(1, 2, 3)"
 tab 2; type_text "whitesmoke"
 tab 3; type_text "maroon"
 tab 3; type_text "olive"
-tab 2; press Down
+tab 2; press alt+Down Down Return
 tab 1; type_text "teal"
 tab 3; type_text "purple"
 screenshot border-page

@@ -4,20 +4,38 @@
 #include "DialogUnits.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
+#include <QProcess>
 #include <QScrollBar>
 #include <QtTest>
 
-// A Wayland client neither places the windows it opens nor learns where they
-// went, and a list dropped without real input opens as a window of its own
-// that takes the page's keyboard with it. There the real program's paths drop
-// the lists by keyboard instead.
-#define SKIP_WHERE_THE_COMPOSITOR_PLACES_LISTS()                                                   \
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))                      \
-    QSKIP("the compositor places the list")
+// Drops the list of a page's combo box. Under Wayland a list opens as a popup
+// the compositor places only when a real key or click asked for it; dropped by
+// a call, it opens as a window of its own. There Alt+Down goes through the
+// compositor's seat (tests/support/wayland-session.sh), held until the list
+// shows: the compositor refuses a popup for a key already released.
+inline void DropList(QComboBox& combo) {
+    QWidget* list = combo.view()->window();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        combo.showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        return;
+    }
+    QTRY_VERIFY(QApplication::activeWindow() == combo.window());
+    combo.setFocus();
+    const auto xdotool = [](const char* action) {
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {QLatin1String(action), QStringLiteral("alt+Down")});
+    };
+    QCOMPARE(xdotool("keydown"), 0);
+    const bool shown =
+        QTest::qWaitFor([list] { return list->isVisible(); }) && QTest::qWaitForWindowExposed(list);
+    QCOMPARE(xdotool("keyup"), 0);
+    QVERIFY2(shown, "Alt+Down did not drop the list");
+}
 
-// Drops the list of a page's combo box and checks that it opens below the box,
+// Drops the list and checks that it opens below its box,
 // inside the height the template gives box and list together, with as many
 // rows as fit there, and that it scrolls exactly when some rows do not fit.
 inline void CheckDroppedList(QComboBox& combo, int templateId, int controlId) {
@@ -30,9 +48,10 @@ inline void CheckDroppedList(QComboBox& combo, int templateId, int controlId) {
     }
     QVERIFY(templateHeight > combo.height());
 
-    combo.showPopup();
+    DropList(combo);
+    if (QTest::currentTestFailed())
+        return;
     QWidget* popup = combo.view()->window();
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
     const QRect box(combo.mapToGlobal(QPoint(0, 0)), combo.size());
     const QRect dropped = popup->geometry();
     const int rowHeight = combo.view()->sizeHintForRow(0);

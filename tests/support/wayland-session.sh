@@ -34,8 +34,17 @@ export DISPLAY=":$number"
 
 export XDG_RUNTIME_DIR=$WAYLAND_WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-weston --backend=x11-backend.so --shell=desktop-shell.so --socket=wayland-test --idle-time=0 \
-    --width=1280 --height=1024 >"$WAYLAND_WORK/weston.log" 2>&1 &
+# A key held while the client acts is not repeated, however slow the client;
+# no on-screen keyboard rises over the windows when a text box takes the focus.
+cat >"$WAYLAND_WORK/weston.ini" <<'INI'
+[keyboard]
+repeat-rate=0
+
+[input-method]
+path=
+INI
+weston --config="$WAYLAND_WORK/weston.ini" --backend=x11-backend.so --shell=desktop-shell.so \
+    --socket=wayland-test --idle-time=0 --width=1280 --height=1024 >"$WAYLAND_WORK/weston.log" 2>&1 &
 WESTON_PID=$!
 # weston's window on the Xvfb is its seat: it has to be there, and have the keyboard.
 until window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -1) && [[ -n $window ]]; do
