@@ -40,8 +40,8 @@ void DialogKeyboard::NoteKeyStart(const QKeyEvent& key) {
     // The override goes on to the focus widget's parents; the first one counts.
     if (m_keyStart && m_keyStart->Is(key))
         return;
-    m_keyStart = KeyStart{key.key(), key.modifiers(), key.timestamp(),
-                          QApplication::activePopupWidget()};
+    m_keyStart =
+        KeyStart{key.key(), key.modifiers(), key.timestamp(), QApplication::activePopupWidget()};
 }
 
 bool DialogKeyboard::ClosedAPopup(const QKeyEvent& key) {

@@ -9,6 +9,7 @@ export XDG_CACHE_HOME=$WORK/cache
 # Moves the focus on by this many controls, in the page's tab order.
 tab() { press $(printf 'Tab %.0s' $(seq "$1")); }
 
+start_at_the_image_page
 add_two_images_and_go_on
 
 wait_for_window "$(said "Automatic or Custom setting")"

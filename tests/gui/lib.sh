@@ -131,22 +131,32 @@ said() {
     ' "$file"
 }
 command_key() {
-    local text
-    text=$(said "$1")
-    text=${text#*&}
-    text=${text:0:1}
-    printf 'alt+%s' "${text,,}"
+    local letter
+    letter=$(menu_key "$1")
+    printf 'alt+%s' "${letter,,}"
 }
 # Qt's own Yes button, in Qt's translation.
 yes_key() { if [[ ${LANGUAGE:-en} == de* ]]; then printf 'alt+j'; else printf 'alt+y'; fi; }
 
-# Starts the wizard and fills the image list page with the two images of the
-# expected pages, typed and added with Alt+A, then goes on with Alt+N.
-add_two_images_and_go_on() {
+# The access letter of a menu item.
+menu_key() {
+    local text
+    text=$(said "$1")
+    text=${text#*&}
+    printf '%s' "${text:0:1}"
+}
+
+# Starts the wizard and waits for its first page.
+start_at_the_image_page() {
     start_wizard
     wait_for_window "$(said "Kinetara - Image setting")"
     # The program's own window, on the taskbar; the later pages are its dialogs.
     on_wayland || ! is_transient "$CURRENT_WINDOW" || fail "the image list page is a transient dialog"
+}
+
+# Fills the image list page with the two images of the expected pages, typed
+# and added with Alt+A, then goes on with Alt+N.
+add_two_images_and_go_on() {
     type_text "myimage.gif"
     press "$(command_key "&Add")"
     press ctrl+a

@@ -36,6 +36,7 @@ expect_centre() {
 }
 
 check_placement() {
+    start_at_the_image_page
     add_two_images_and_go_on
     wait_for_window "Automatic or Custom setting"
     expect_centre "the mode page" $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))

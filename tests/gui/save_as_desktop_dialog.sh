@@ -30,6 +30,7 @@ wait_for_desktop_dialog() {
     CURRENT_WINDOW=$window
 }
 
+start_at_the_image_page
 add_two_images_and_go_on
 wait_for_window "Automatic or Custom setting"
 press alt+n
