@@ -51,6 +51,16 @@ FileResult SyncFolderOf(const QByteArray& target, const QString& path) {
     return result;
 }
 
+// The path through which an open file can be given a name.
+QByteArray FdPath(int fd) {
+    QByteArray proc = "/proc";
+#ifdef KINETARA_TEST_HOOKS
+    if (WriteHooks::noProc)
+        proc = "/no-proc-here";
+#endif
+    return proc + "/self/fd/" + QByteArray::number(fd);
+}
+
 // The new file for target: unnamed where the file system allows, so that a
 // writer killed before the end leaves nothing behind; else a named temporary
 // file beside target, whose name goes to temporary.
@@ -64,9 +74,12 @@ int OpenNewFile(const QByteArray& target, QByteArray& temporary) {
             QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
         // Read and write, as mkostemp gives: a scratch file is read back through it.
         const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        // Without O_TMPFILE the kernel says EISDIR, the file system EOPNOTSUPP.
-        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
+        if (fd >= 0 && ::access(FdPath(fd).constData(), F_OK) == 0)
             return fd;
+        if (fd >= 0)
+            ::close(fd); // without /proc (a chroot, say) it could never be named
+        else if (errno != EOPNOTSUPP && errno != EISDIR)
+            return fd; // these two say that there are no unnamed files here
     }
     temporary = target + ".XXXXXX";
     return ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -74,7 +87,7 @@ int OpenNewFile(const QByteArray& target, QByteArray& temporary) {
 
 // Gives the unnamed file fd a free name beside target, in temporary.
 bool LinkUnnamed(int fd, const QByteArray& target, QByteArray& temporary) {
-    const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray fdPath = FdPath(fd);
     static constexpr char kNameLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {

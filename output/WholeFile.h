@@ -33,6 +33,7 @@ FileResult ReplaceEntry(const QString& path, const QByteArray& bytes, int& locke
 // The test build's ways into the durable write.
 namespace WriteHooks {
 inline bool noUnnamedFiles = false;      // write as on a file system without unnamed files
+inline bool noProc = false;              // write as where /proc is not mounted
 inline void (*whileWriting)() = nullptr; // called once the bytes are in the new file
 } // namespace WriteHooks
 #endif

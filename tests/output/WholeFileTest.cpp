@@ -66,18 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
                                       &ReplaceScratchEntry}),
     CaseName());
 
-class NamedTemporaryFileTest : public ScratchDirTest {
+struct NamedFallbackCase {
+    const char* name;
+    bool* hook; // set while the case runs
+};
+
+class NamedTemporaryFileTest : public ScratchDirTest,
+                               public ::testing::WithParamInterface<NamedFallbackCase> {
   protected:
     void SetUp() override {
         ScratchDirTest::SetUp();
-        WriteHooks::noUnnamedFiles = true;
+        *GetParam().hook = true;
     }
-    void TearDown() override { WriteHooks::noUnnamedFiles = false; }
+    void TearDown() override { *GetParam().hook = false; }
 };
 
-// Where the file system has no unnamed files, the named temporary file gives
+// Where no unnamed file can be made or named, the named temporary file gives
 // the same page, mode and folder.
-TEST_F(NamedTemporaryFileTest, GivesTheSamePageAndModeAndLeavesNothingBeside) {
+TEST_P(NamedTemporaryFileTest, GivesTheSamePageAndModeAndLeavesNothingBeside) {
     const QString oldPage = OutputPath(u"old.htm"_s);
     WriteBytes(oldPage, kOldPage + kOldPage);
     ASSERT_EQ(::chmod(QFile::encodeName(oldPage).constData(), 0640), 0);
@@ -94,5 +100,12 @@ TEST_F(NamedTemporaryFileTest, GivesTheSamePageAndModeAndLeavesNothingBeside) {
     EXPECT_EQ(ModeOf(newPage), 0666 & ~mask);
     EXPECT_EQ(Entries(m_output.path()), (QStringList{u"new.htm"_s, u"old.htm"_s}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fallbacks, NamedTemporaryFileTest,
+                         ::testing::Values(NamedFallbackCase{"FileSystemWithoutUnnamedFiles",
+                                                             &WriteHooks::noUnnamedFiles},
+                                           NamedFallbackCase{"NoProcToNameOne",
+                                                             &WriteHooks::noProc}),
+                         CaseName());
 
 } // namespace
