@@ -3,17 +3,33 @@
 #include "DisplayCheck.h"
 #include "Messages.h"
 #include "Shell.h"
+#include "Translations.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 
-QString OpenPageInBrowser(int& argc, char** argv, const QString& pagePath) {
-    // Qt would abort with advice to reinstall, after the page was written.
+void SpeakTheUsersLanguage(std::optional<QCoreApplication>& application, int& argc, char** argv) {
+    application.emplace(argc, argv);
+    InstallTranslations(*application);
+}
+
+QString OpenPageInBrowser(std::optional<QCoreApplication>& application, int& argc, char** argv,
+                          const QString& pagePath) {
+    // Qt would abort with advice to reinstall, after the page was written. The
+    // check words its finding while the translations are in place, and keeps
+    // its connection until the desktop's application has one of its own.
     const Platform::DisplayCheck display;
     if (!display.Unreachable().isEmpty())
         return display.Unreachable();
-    const QGuiApplication application(argc, argv);
-    if (Platform::OpenInShell(pagePath))
-        return {};
-    return MessageText(Message::PageNotOpened).arg(QFileInfo(pagePath).absoluteFilePath());
+    application.reset();
+    QString notOpened;
+    {
+        QGuiApplication desktop(argc, argv);
+        InstallTranslations(desktop);
+        if (!Platform::OpenInShell(pagePath))
+            notOpened =
+                MessageText(Message::PageNotOpened).arg(QFileInfo(pagePath).absoluteFilePath());
+    }
+    SpeakTheUsersLanguage(application, argc, argv);
+    return notOpened;
 }

@@ -1,12 +1,9 @@
 #include "PageCommand.h"
 #include "PageOpener.h"
 #include "ProgramName.h"
-#include "Translations.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
-#include <optional>
 
 int main(int argc, char* argv[]) {
     SetPageProgramIdentity();
@@ -14,14 +11,8 @@ int main(int argc, char* argv[]) {
     QByteArrayList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(argv[index]);
-    // Speaks the user's language; gives way while the page is opened, which
-    // needs an application object of the desktop's kind.
     std::optional<QCoreApplication> application;
-    const auto speak = [&] {
-        application.emplace(argc, argv);
-        InstallTranslations(*application);
-    };
-    speak();
+    SpeakTheUsersLanguage(application, argc, argv);
 
     const PageCommandIo io{
         [] {
@@ -30,12 +21,7 @@ int main(int argc, char* argv[]) {
         },
         [](const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); },
         [](const QString& line) { std::fputs((line + u'\n').toLocal8Bit().constData(), stderr); },
-        [&](const QString& page) {
-            application.reset();
-            QString notOpened = OpenPageInBrowser(argc, argv, page);
-            speak();
-            return notOpened;
-        },
+        [&](const QString& page) { return OpenPageInBrowser(application, argc, argv, page); },
     };
     return RunPageCommand(arguments, io);
 }

@@ -46,22 +46,36 @@ TEST(PageProgramTest, ReadsTheListFromStandardInputAndExitsWithTheStatus) {
         << usage.errors.constData();
 }
 
-// Opening needs a display; without one the page is still written and kept.
+// Opening needs a display; without one the page is still written and kept,
+// and the warning is in the user's language.
 TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
-    const QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.htm"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(u"LANGUAGE"_s, u"en"_s); // the words checked below
-    const Finished finished =
-        RunProgram({u"-o"_s, page, u"--open"_s, u"--address"_s, u"http://example.org/a.gif"_s,
-                    u"--address"_s, u"http://example.org/b.gif"_s},
-                   {}, environment);
-    EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(finished.errors, "kinetara-page: warning: cannot open a window: no display found "
-                               "(DISPLAY and WAYLAND_DISPLAY are unset)\n");
-    EXPECT_TRUE(QFile::exists(page));
+    const struct {
+        const char* language;
+        QByteArray warning;
+    } cases[] = {
+        {"en", "kinetara-page: warning: cannot open a window: no display found "
+               "(DISPLAY and WAYLAND_DISPLAY are unset)\n"},
+        {"de", "kinetara-page: Warnung: Es kann kein Fenster geöffnet werden: keine Anzeige "
+               "gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)\n"},
+    };
+    for (const auto& languageCase : cases) {
+        SCOPED_TRACE(languageCase.language);
+        const QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(u"LANGUAGE"_s, QString::fromLatin1(languageCase.language));
+        environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s); // the warning's bytes
+        const Finished finished =
+            RunProgram({u"-o"_s, page, u"--open"_s, u"--address"_s, u"http://example.org/a.gif"_s,
+                        u"--address"_s, u"http://example.org/b.gif"_s},
+                       {}, environment);
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_EQ(finished.errors, languageCase.warning);
+        EXPECT_TRUE(QFile::exists(page));
+    }
 }
 
 } // namespace
