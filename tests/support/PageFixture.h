@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LastFrame.h"
 #include "TemplateDialog.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@ inline void Press(TemplateDialog* dialog, int id) {
 // A page under test: each test file derives its own helpers from this.
 template <typename P> struct PageFixture {
     P page;
+
+    ~PageFixture() { AwaitLastFrame(page); }
 
     void Press(int id) { ::Press(&page, id); }
     template <typename T> T* Get(int id) const { return page.template ControlAs<T>(id); }

@@ -4,6 +4,7 @@
 #include "CModePage.h"
 #include "CSavePage.h"
 #include "CSpeedPage.h"
+#include "LastFrame.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "PageFixture.h"
@@ -131,6 +132,7 @@ class EveryPageTest : public QObject {
             QCOMPARE(messages.Messages(), QStringList());
         }
         QVERIFY(shell.Opened().isEmpty());
+        AwaitLastFrame(*tested);
     }
 
     void cancelEscapeAndTheCloseBoxEndThePage_data() {
