@@ -44,7 +44,7 @@ tab 3; type_text "rgb(1, 2, 3)"
 tab 2; type_text "whitesmoke"
 tab 3; type_text "maroon"
 tab 3; type_text "olive"
-tab 2; press alt+Down Down Return
+tab 2; open_popup alt+Down; press Down Return
 tab 1; type_text "teal"
 tab 3; type_text "purple"
 screenshot border-page

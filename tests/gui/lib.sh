@@ -113,6 +113,16 @@ is_transient() { ! xprop -id "$1" WM_TRANSIENT_FOR | grep -q 'not found'; }
 
 type_text() { xdotool type --delay 20 -- "$1"; }
 press() { xdotool key --delay 50 "$@"; }
+# Presses keys that open a menu or drop a list. Under Wayland they are held
+# until it shows: the compositor refuses a popup for a key already released.
+open_popup() {
+    if on_wayland; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/hold_until_popup.py" "$1" "$APP_PID" ||
+            fail "$1 opened nothing"
+    else
+        press "$1"
+    fi
+}
 
 # The wizard speaks the first language of $LANGUAGE it has; these give its
 # words for an English text, from translations/, and the Alt key of a command.
