@@ -5,12 +5,13 @@ under load may ask later than a quick press lasts. The test session's
 compositor repeats no key, so holding is harmless. Fails once the program has
 ended. Usage: hold_until_popup.py KEYS PID"""
 
-import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+from wizard_process import alive
 from gi.repository import GLib
 
 POPUP_ROLES = {pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_LIST}
@@ -20,14 +21,6 @@ SHOWN = []
 def on_showing(event):
     if event.detail1 and event.source is not None and event.source.getRole() in POPUP_ROLES:
         SHOWN.append(event.source)
-
-
-def alive(pid):
-    try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
-        return False
-    return True
 
 
 def main():

@@ -3,19 +3,12 @@ keyboard, as the accessibility bus tells it: a Wayland client's windows are
 not X windows that xdotool could find. Fails once the program has ended.
 Usage: wait_for_window.py TITLE PID"""
 
-import os
 import sys
 import time
 
 import pyatspi
 
-
-def alive(pid):
-    try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
-        return False
-    return True
+from wizard_process import alive
 
 
 def active_window(title):
