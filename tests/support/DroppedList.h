@@ -35,9 +35,9 @@ inline void DropList(QComboBox& combo) {
     QVERIFY2(shown, "Alt+Down did not drop the list");
 }
 
-// Drops the list and checks that it opens below its box,
-// inside the height the template gives box and list together, with as many
-// rows as fit there, and that it scrolls exactly when some rows do not fit.
+// Drops the list and checks that it opens below its box, inside the height the
+// template gives box and list together, with as many rows as fit there, and
+// that it scrolls exactly when some rows do not fit.
 inline void CheckDroppedList(QComboBox& combo, int templateId, int controlId) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
     QVERIFY(dialogTemplate);
