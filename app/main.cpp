@@ -1,6 +1,7 @@
 #include "CWizardApp.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FrameCallbacks.h"
 #include "Images.h"
 #include "ProgramName.h"
 #include "Translations.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    Platform::SerializeFrameCallbacks();
     QApplication application(argc, argv);
     InstallTranslations(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("kinetara"));

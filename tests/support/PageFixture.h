@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LastFrame.h"
 #include "TemplateDialog.h"
 
 #include <QAbstractButton>
@@ -13,8 +12,6 @@ inline void Press(TemplateDialog* dialog, int id) {
 // A page under test: each test file derives its own helpers from this.
 template <typename P> struct PageFixture {
     P page;
-
-    ~PageFixture() { AwaitLastFrame(page); }
 
     void Press(int id) { ::Press(&page, id); }
     template <typename T> T* Get(int id) const { return page.template ControlAs<T>(id); }

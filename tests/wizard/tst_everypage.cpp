@@ -4,7 +4,6 @@
 #include "CModePage.h"
 #include "CSavePage.h"
 #include "CSpeedPage.h"
-#include "LastFrame.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "PageFixture.h"
@@ -132,7 +131,6 @@ class EveryPageTest : public QObject {
             QCOMPARE(messages.Messages(), QStringList());
         }
         QVERIFY(shell.Opened().isEmpty());
-        AwaitLastFrame(*tested);
     }
 
     void cancelEscapeAndTheCloseBoxEndThePage_data() {

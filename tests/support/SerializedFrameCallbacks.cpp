@@ -1,0 +1,9 @@
+#include "FrameCallbacks.h"
+
+#include <QCoreApplication>
+
+// The window tests run under Wayland as the program does, frame answers and all.
+static void SerializeTheTestsFrameCallbacks() {
+    Platform::SerializeFrameCallbacks();
+}
+Q_COREAPP_STARTUP_FUNCTION(SerializeTheTestsFrameCallbacks)
