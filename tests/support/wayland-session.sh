@@ -46,8 +46,16 @@ INI
 weston --config="$WAYLAND_WORK/weston.ini" --backend=x11-backend.so --shell=desktop-shell.so \
     --socket=wayland-test --idle-time=0 --width=1280 --height=1024 >"$WAYLAND_WORK/weston.log" 2>&1 &
 WESTON_PID=$!
-# weston's window on the Xvfb is its seat: it has to be there, and have the keyboard.
-until window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -1) && [[ -n $window ]]; do
+# weston's window on the Xvfb is its seat: it has to be there, and have the
+# keyboard. weston listens on its socket only after making the window, and a
+# client started in between finds no compositor.
+listening() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' \
+        "$XDG_RUNTIME_DIR/wayland-test" 2>/dev/null
+}
+until listening &&
+    window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -1) &&
+    [[ -n $window ]]; do
     kill -0 "$WESTON_PID" 2>/dev/null || { echo "wayland-session: weston ended" >&2; exit 1; }
     sleep 0.05
 done
