@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <optional>
 
 namespace Platform {
 namespace {
@@ -59,15 +60,23 @@ FrameCallbackRelay& FrameCallbackRelay::Program() {
 int FrameCallbackRelay::AddListener(wl_proxy* proxy, void (**implementation)(), void* data) {
     if (!m_enabled || std::strcmp(m_calls.interfaceName(proxy), "wl_callback") != 0)
         return m_calls.addListener(proxy, implementation, data);
+    std::optional<Listener> earlier;
     {
         const std::lock_guard lock(m_mutex);
-        m_listeners[proxy] = {reinterpret_cast<Done>(implementation[0]), data, ++m_registrations};
+        Listener& listener = m_listeners[proxy];
+        if (listener.done)
+            earlier = listener;
+        listener = {reinterpret_cast<Done>(implementation[0]), data, ++m_registrations};
     }
     static void (*relayListener[])() = {reinterpret_cast<void (*)()>(&Answer)};
     const int result = m_calls.addListener(proxy, relayListener, this);
     if (result != 0) {
+        // libwayland keeps the listener the proxy had.
         const std::lock_guard lock(m_mutex);
-        m_listeners.erase(proxy);
+        if (earlier)
+            m_listeners[proxy] = *earlier;
+        else
+            m_listeners.erase(proxy);
     }
     return result;
 }

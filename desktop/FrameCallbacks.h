@@ -46,9 +46,9 @@ class FrameCallbackRelay {
   private:
     using Done = void (*)(void* data, wl_proxy* callback, std::uint32_t time);
     struct Listener {
-        Done done;
-        void* data;
-        std::uint64_t registration; // tells a callback from a later one at the same address
+        Done done = nullptr;
+        void* data = nullptr;
+        std::uint64_t registration = 0; // tells a callback from a later one at the same address
     };
 
     static void Answer(void* relay, wl_proxy* callback, std::uint32_t time);

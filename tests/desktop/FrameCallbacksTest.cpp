@@ -24,8 +24,7 @@ struct FakeWayland {
     static inline std::vector<wl_proxy*> destroyed;
 
     static int AddListener(wl_proxy* proxy, void (**implementation)(), void* data) {
-        listeners[proxy] = {implementation, data};
-        return 0;
+        return listeners.try_emplace(proxy, Listener{implementation, data}).second ? 0 : -1;
     }
     static void Destroy(wl_proxy* proxy) {
         destroyed.push_back(proxy);
@@ -138,6 +137,16 @@ TEST_F(FrameCallbacksTest, AnAnswerWaitingForACallbackGoneNeverReachesOneAtTheSa
     FakeWayland::Answer(callback);
     EXPECT_EQ(shown.answeredOn, std::vector{mainThread});
     EXPECT_TRUE(hidden.answeredOn.empty());
+}
+
+TEST_F(FrameCallbacksTest, ASecondListenerIsRefusedAndTheFirstKeepsItsAnswers) {
+    Window first(relay);
+    Window second(relay);
+    first.RequestFrame(callback);
+    second.RequestFrame(callback);
+    FakeWayland::Answer(callback);
+    EXPECT_EQ(first.answeredOn, std::vector{mainThread});
+    EXPECT_TRUE(second.answeredOn.empty());
 }
 
 TEST_F(FrameCallbacksTest, OtherProxiesAndADisabledRelayPassStraightThrough) {
