@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DisplayCheck.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,12 @@ struct CommandLineAnswer {
     int exitStatus = 0; // when the wizard is not run
     QString output;     // for standard output
     QString error;      // one line for standard error
+    // Where Qt's own options (-platform, -display) ask the window to open.
+    Desktop::DisplayChoice display;
 };
 
-// The wizard takes no arguments: --help and --version answer and end, and
-// anything else is a usage error (status 2).
+// The wizard takes Qt's own options (-platform, -style, -reverse...), which
+// the application object reads from the same arguments, and no others of its
+// own: --help and --version answer and end, and anything else is a usage
+// error (status 2).
 CommandLineAnswer ReadCommandLine(const QStringList& arguments);

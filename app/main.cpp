@@ -1,10 +1,10 @@
-#include "CWizardApp.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "FrameCallbacks.h"
 #include "Images.h"
 #include "ProgramName.h"
 #include "Translations.h"
+#include "WizardApp.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace {
-CWizardApp theApp;
+WizardApp theApp;
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -22,14 +22,14 @@ void Print(std::FILE* stream, const QString& text) {
 
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
-    Platform::SetProgramName(argv[0]);
+    Desktop::SetProgramName(argv[0]);
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
 
     // Lives until the application has connected: the check's own connection
     // keeps an X server from resetting between the two.
-    std::optional<Platform::DisplayCheck> display;
+    std::optional<Desktop::DisplayCheck> display;
     {
         // The command line is answered in the user's language before any
         // window can open, so with an application object of its own.
@@ -43,21 +43,22 @@ int main(int argc, char* argv[]) {
             return answer.exitStatus;
         }
         // Qt would abort with advice to reinstall; say what is really missing.
-        display.emplace();
+        display.emplace(answer.display);
         if (!display->Unreachable().isEmpty()) {
             Print(stderr,
-                  QStringLiteral("%1: %2\n").arg(Platform::ProgramName(), display->Unreachable()));
+                  QStringLiteral("%1: %2\n").arg(Desktop::ProgramName(), display->Unreachable()));
             return 1;
         }
     }
 
-    Platform::SerializeFrameCallbacks();
+    Desktop::SerializeFrameCallbacks();
     QApplication application(argc, argv);
+    display.reset();
     InstallTranslations(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("kinetara"));
     // Installed, the theme has the icon at every size; in a build tree, icon 144.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("kinetara"), QIcon(ImageResourcePath(IDI_MAINFRAME))));
-    theApp.InitInstance();
+    theApp.Run();
     return 0;
 }

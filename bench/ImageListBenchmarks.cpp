@@ -2,7 +2,7 @@
 // same to its items: the floor the page's own work is held to.
 
 #include "BenchInputs.h"
-#include "CImagePage.h"
+#include "ImagePage.h"
 
 #include <QStringList>
 #include <QTreeWidget>
@@ -47,9 +47,9 @@ int SelectedRow(benchmark::State& state) {
 }
 
 void BM_ImageListUp(benchmark::State& state) {
-    CImagePage page;
+    ImagePage page;
     page.AddImageFiles(FilePaths(state.range(0)));
-    auto* list = page.ControlAs<QTreeWidget>(CImagePage::IDC_LIST);
+    auto* list = page.ControlAs<QTreeWidget>(ImagePage::IDC_LIST);
     list->topLevelItem(SelectedRow(state))->setSelected(true);
     for (auto _ : state)
         page.OnUp();
@@ -71,7 +71,7 @@ void BM_BareTreeSwap(benchmark::State& state) {
 void BM_ImageListAdd(benchmark::State& state) {
     const QStringList paths = FilePaths(state.range(0));
     for (auto _ : state) {
-        CImagePage page;
+        ImagePage page;
         TimeEach(state, [&] { page.AddImageFiles(paths); });
     }
 }

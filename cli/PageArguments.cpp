@@ -44,14 +44,9 @@ const KnownOption kOptions[] = {
     {Option::Version, "version", 'v', nullptr, Message::VersionOptionHelp},
 };
 
-// "Very slow" is very-slow on the command line.
-QByteArray SpeedName(const SlideSpeed& speed) {
-    return QByteArray(speed.label).toLower().replace(' ', '-');
-}
-
 std::optional<QByteArray> DelayOfSpeed(const QByteArray& name) {
     for (const SlideSpeed& speed : kSlideSpeeds) {
-        if (SpeedName(speed) == name)
+        if (name == speed.name)
             return QByteArray(speed.delay);
     }
     return std::nullopt;
@@ -133,7 +128,7 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
             if (!result.delay) {
                 QStringList names;
                 for (const SlideSpeed& speed : kSlideSpeeds)
-                    names.append(QString::fromLatin1(SpeedName(speed)));
+                    names.append(QString::fromLatin1(speed.name));
                 read.usageError =
                     MessageText(Message::UnknownSpeed).arg(Text(*value), names.join(u", "));
                 return read;

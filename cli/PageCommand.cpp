@@ -85,7 +85,7 @@ class PageCommand {
         if (const FileResult written = WriteWholeFile(
                 m_outputPath, BuildSlideshowPage(m_slideshow.images, m_slideshow.delay,
                                                  SlideshowStyle(m_slideshow)));
-            !written)
+            !written.ok())
             return FileFailure(Message::CannotWrite, written);
         if (m_arguments.open)
             if (const QString notOpened = m_io.openPage(m_outputPath); !notOpened.isEmpty())
@@ -119,7 +119,7 @@ class PageCommand {
                     content = m_io.readStandardInput();
                 } else {
                     const QString path = PathText(source.text);
-                    if (const FileResult read = ReadWholeFile(path, content); !read)
+                    if (const FileResult read = ReadWholeFile(path, content); !read.ok())
                         return FileFailure(Message::CannotRead, read);
                     m_readFiles.append(path);
                 }
@@ -155,7 +155,7 @@ class PageCommand {
             }
             const QString path = PathText(source.text);
             QByteArray content;
-            if (const FileResult read = ReadWholeFile(path, content); !read)
+            if (const FileResult read = ReadWholeFile(path, content); !read.ok())
                 return FileFailure(Message::CannotRead, read);
             m_readFiles.append(path);
             const QByteArrayList lines = content.split('\n');
@@ -221,7 +221,7 @@ class PageCommand {
     }
 
     void Warn(const QString& text) const {
-        m_io.printError(QStringLiteral("%1: %2").arg(Platform::ProgramName(),
+        m_io.printError(QStringLiteral("%1: %2").arg(Desktop::ProgramName(),
                                                      MessageText(Message::Warning).arg(text)));
     }
 
@@ -240,7 +240,7 @@ void SetPageProgramIdentity() {
 }
 
 int RunPageCommand(const QByteArrayList& arguments, const PageCommandIo& io) {
-    const QString program = Platform::ProgramName();
+    const QString program = Desktop::ProgramName();
     const PageArgumentsRead read = ReadPageArguments(arguments);
     if (read.arguments.help) {
         io.printOutput(PageHelpText());

@@ -18,7 +18,7 @@ QString OpenPageInBrowser(std::optional<QCoreApplication>& application, int& arg
     // Qt would abort with advice to reinstall, after the page was written. The
     // check words its finding while the translations are in place, and keeps
     // its connection until the desktop's application has one of its own.
-    const Platform::DisplayCheck display;
+    const Desktop::DisplayCheck display;
     if (!display.Unreachable().isEmpty())
         return display.Unreachable();
     application.reset();
@@ -26,7 +26,7 @@ QString OpenPageInBrowser(std::optional<QCoreApplication>& application, int& arg
     {
         QGuiApplication desktop(argc, argv);
         InstallTranslations(desktop);
-        if (!Platform::OpenInShell(pagePath))
+        if (!Desktop::OpenInShell(pagePath))
             notOpened =
                 MessageText(Message::PageNotOpened).arg(QFileInfo(pagePath).absoluteFilePath());
     }

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     SetPageProgramIdentity();
-    Platform::SetProgramName(argv[0]);
+    Desktop::SetProgramName(argv[0]);
     QByteArrayList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(argv[index]);

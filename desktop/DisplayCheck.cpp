@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-namespace Platform {
+namespace Desktop {
 namespace {
 
 // One display a platform plugin would try, and why it cannot (empty: it can).
@@ -33,7 +33,9 @@ QString Variable(const char* name) {
 }
 
 // The platforms Qt tries, first to last, each "name" or "name:arguments".
-QStringList PlatformOrder() {
+QStringList PlatformOrder(const DisplayChoice& choice) {
+    if (!choice.platform.isEmpty())
+        return {choice.platform};
     if (const QString chosen = Variable("QT_QPA_PLATFORM"); !chosen.isEmpty())
         return chosen.split(u';', Qt::SkipEmptyParts);
     QStringList order;
@@ -108,8 +110,8 @@ class StandardErrorCatcher {
     int m_saved = -1;
 };
 
-Attempt TryX11() {
-    const QString display = Variable("DISPLAY");
+Attempt TryX11(const QString& chosenDisplay) {
+    const QString display = chosenDisplay.isEmpty() ? Variable("DISPLAY") : chosenDisplay;
     if (display.isEmpty())
         return {QStringLiteral("X11"), MessageText(Message::XDisplayUnset)};
     int error = 0;
@@ -173,14 +175,14 @@ Attempt TryWayland() {
     return {display, {}};
 }
 
-Attempt TryPlatform(const QString& platform) {
+Attempt TryPlatform(const QString& platform, const DisplayChoice& choice) {
     const QString name = platform.section(u':', 0, 0);
     const bool isWayland = name.startsWith(QStringLiteral("wayland"));
     if (!HasPlatformPlugin(name))
         return {isWayland ? WaylandDisplay() : name,
                 MessageText(Message::PlatformPluginMissing).arg(name)};
     if (name == u"xcb")
-        return TryX11();
+        return TryX11(choice.xDisplay);
     if (isWayland)
         return TryWayland();
     return {name, {}}; // offscreen, vnc and the rest need no display to be reached
@@ -192,14 +194,15 @@ void DisplayCheck::XCloser::operator()(xcb_connection_t* connection) const {
     xcb_disconnect(connection);
 }
 
-DisplayCheck::DisplayCheck() {
-    if (Variable("QT_QPA_PLATFORM").isEmpty() && Variable("DISPLAY").isEmpty() &&
+DisplayCheck::DisplayCheck(const DisplayChoice& choice) {
+    if (choice.platform.isEmpty() && choice.xDisplay.isEmpty() &&
+        Variable("QT_QPA_PLATFORM").isEmpty() && Variable("DISPLAY").isEmpty() &&
         Variable("WAYLAND_DISPLAY").isEmpty() && Variable("XDG_SESSION_TYPE") != u"wayland") {
         m_unreachable = MessageText(Message::NoDisplayFound);
         return;
     }
-    for (const QString& platform : PlatformOrder()) {
-        const Attempt attempt = TryPlatform(platform);
+    for (const QString& platform : PlatformOrder(choice)) {
+        const Attempt attempt = TryPlatform(platform, choice);
         if (attempt.failure.isEmpty()) {
             m_unreachable.clear();
             m_xConnection.reset(attempt.xConnection);
@@ -211,4 +214,4 @@ DisplayCheck::DisplayCheck() {
     }
 }
 
-} // namespace Platform
+} // namespace Desktop

@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 #include <optional>
 
-namespace Platform {
+namespace Desktop {
 namespace {
 
 // libwayland's own function of that name, past the program's stand-in below.
@@ -124,16 +124,16 @@ void FrameCallbackRelay::PassOn(wl_proxy* callback, std::uint64_t registration,
     listener.done(listener.data, callback, time);
 }
 
-} // namespace Platform
+} // namespace Desktop
 
 // The program's own definitions come before libwayland's, so Qt's calls reach
 // the relay, which calls libwayland's.
 extern "C" {
 int wl_proxy_add_listener(wl_proxy* proxy, void (**implementation)(), void* data) {
-    return Platform::FrameCallbackRelay::Program().AddListener(proxy, implementation, data);
+    return Desktop::FrameCallbackRelay::Program().AddListener(proxy, implementation, data);
 }
 
 void wl_proxy_destroy(wl_proxy* proxy) {
-    Platform::FrameCallbackRelay::Program().Destroy(proxy);
+    Desktop::FrameCallbackRelay::Program().Destroy(proxy);
 }
 }

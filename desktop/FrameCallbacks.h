@@ -7,7 +7,7 @@
 
 struct wl_proxy;
 
-namespace Platform {
+namespace Desktop {
 
 // Qt's Wayland client before 6.5 takes the compositor's answer to a window's
 // last frame on a thread of its own and destroys the frame callback there,
@@ -61,4 +61,4 @@ class FrameCallbackRelay {
     std::uint64_t m_registrations = 0;
 };
 
-} // namespace Platform
+} // namespace Desktop

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace Platform {
+namespace Desktop {
 
 namespace {
 QString& StartedAs() {
@@ -20,4 +20,4 @@ QString ProgramName() {
     return StartedAs().isEmpty() ? QCoreApplication::applicationName() : StartedAs();
 }
 
-} // namespace Platform
+} // namespace Desktop

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace Platform {
+namespace Desktop {
 
 // The name the program was started as: the file name in argv[0] without its
 // extension. Message boxes and command-line messages name the program so, as
@@ -13,4 +13,4 @@ void SetProgramName(const char* argv0);
 // The application's name until SetProgramName gives another.
 QString ProgramName();
 
-} // namespace Platform
+} // namespace Desktop

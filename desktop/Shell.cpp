@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace Platform {
+namespace Desktop {
 
 bool OpenInShell(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-} // namespace Platform
+} // namespace Desktop

@@ -57,19 +57,18 @@ QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
     return label;
 }
 
-QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
+QWidget* MakeStatic(const ControlTemplate& control, const QString& text, QWidget* parent) {
     const std::uint32_t type = control.style & SS_TYPEMASK;
     if (type == SS_ICON || type == SS_BITMAP)
         return MakePicture(control, parent);
-    auto* label = new QLabel(TemplateText(control.text), parent);
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
-    const QString text = TemplateText(control.text);
+QWidget* MakeButton(const ControlTemplate& control, const QString& text, QWidget* parent) {
     const std::uint32_t type = control.style & BS_TYPEMASK;
     if (type == BS_AUTORADIOBUTTON) {
         // Each radio button is a group of its own; the page keeps them exclusive.
@@ -131,12 +130,14 @@ QWidget* MakeListView(QWidget* parent) {
     return list;
 }
 
-QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, QWidget* parent) {
+// text: the control's text in the user's language.
+QWidget* MakeControl(const ControlTemplate& control, const QString& text, const DialogUnits& units,
+                     QWidget* parent) {
     switch (control.controlClass) {
     case ControlClass::Static:
-        return MakeStatic(control, parent);
+        return MakeStatic(control, text, parent);
     case ControlClass::Button:
-        return MakeButton(control, parent);
+        return MakeButton(control, text, parent);
     case ControlClass::Edit: {
         // Kinetara sets no limit of its own on a text; Qt's default is 32767.
         auto* edit = new QLineEdit(parent);
@@ -221,7 +222,7 @@ QFont LabelFont() {
                     if (IsText(control) &&
                         !TextFits(metrics,
                                   units.ToPixels(control.x, control.y, control.cx, control.cy),
-                                  TemplateText(control.text)))
+                                  TemplateText(dialogTemplate->id, control.text)))
                         return false;
             }
             return true;
@@ -237,7 +238,7 @@ QFont LabelFont() {
 
 QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     dialog.setFont(DialogFont(dialogTemplate));
-    dialog.setWindowTitle(TemplateText(dialogTemplate.caption));
+    dialog.setWindowTitle(TemplateText(dialogTemplate.id, dialogTemplate.caption));
     // A template for the taskbar is an ordinary top-level window: window
     // managers list it. The others are dialogs, transient for the program.
     const Qt::WindowType kind = dialogTemplate.exStyle & WS_EX_APPWINDOW ? Qt::Window : Qt::Dialog;
@@ -250,7 +251,8 @@ QHash<int, QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTe
     QHash<int, QWidget*> controls;
     QWidget* previous = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = MakeControl(control, units, &dialog);
+        QWidget* widget =
+            MakeControl(control, TemplateText(dialogTemplate.id, control.text), units, &dialog);
         widget->setGeometry(PlaceControl(control, units, widget));
         if (IsText(control))
             widget->setFont(LabelFont());

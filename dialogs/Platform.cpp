@@ -35,7 +35,7 @@ void ShowMessage(QWidget* owner, const QString& text) {
         hook(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, Desktop::ProgramName(), text, QMessageBox::Ok, owner);
     box.exec();
 }
 
@@ -56,8 +56,8 @@ QString ListText(const ListQuestion& question, const QStringList& items, int nam
 bool AskYesNo(QWidget* owner, const QString& text, const QString& details) {
     if (const QuestionHook& hook = CurrentQuestionHook())
         return hook(text);
-    QMessageBox box(QMessageBox::Question, ProgramName(), text, QMessageBox::Yes | QMessageBox::No,
-                    owner);
+    QMessageBox box(QMessageBox::Question, Desktop::ProgramName(), text,
+                    QMessageBox::Yes | QMessageBox::No, owner);
     box.setEscapeButton(QMessageBox::No);
     box.setDetailedText(details);
     return box.exec() == QMessageBox::Yes;

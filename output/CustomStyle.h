@@ -3,21 +3,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 // One setting of the custom look.
 struct StyleSettingRow {
     const char* name; // where people type it: "table-border-left-size"
     enum class Kind { Color, Size } kind;
-    // The words on the border page that name it: its group (empty for the two
-    // above the groups) and its row.
-    const char* group;
-    const char* label;
-    // The numbers of its controls on the border page: the colour box or size
-    // list, and the "..." button that fills a colour box (0 for a size).
-    int box;
-    int picker;
 };
 
 using SettingKind = StyleSettingRow::Kind;
@@ -25,48 +16,26 @@ using SettingKind = StyleSettingRow::Kind;
 // The twenty settings in the order in which the custom style text takes them:
 // a setting's place here is its place in the style.
 inline constexpr std::array<StyleSettingRow, 20> kStyleSettings = {{
-    {"table-background", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "background-color:"), 1055, 1078},
-    {"table-border-left-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-left:"), 1035, 0},
-    {"table-border-left-color", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-left:"), 1056, 1070},
-    {"table-border-right-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-right:"), 1040, 0},
-    {"table-border-right-color", SettingKind::Color,
-     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-right:"), 1059, 1072},
-    {"table-border-bottom-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"), 1042, 0},
-    {"table-border-bottom-color", SettingKind::Color,
-     QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"), 1060, 1073},
-    {"table-border-top-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-top:"), 1038, 0},
-    {"table-border-top-color", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TABLE setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-top:"), 1058, 1071},
-    {"td-background", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "background-color:"), 1057, 1079},
-    {"td-border-left-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-left:"), 1045, 0},
-    {"td-border-left-color", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-left:"), 1061, 1074},
-    {"td-border-right-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-right:"), 1050, 0},
-    {"td-border-right-color", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-right:"), 1063, 1076},
-    {"td-border-bottom-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"), 1052, 0},
-    {"td-border-bottom-color", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-bottom:"), 1064, 1077},
-    {"td-border-top-size", SettingKind::Size, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-top:"), 1048, 0},
-    {"td-border-top-color", SettingKind::Color, QT_TRANSLATE_NOOP("Kinetara", "TD setting:"),
-     QT_TRANSLATE_NOOP("Kinetara", "border-top:"), 1062, 1075},
-    {"font-color", SettingKind::Color, "", QT_TRANSLATE_NOOP("Kinetara", "Font color:"), 1003,
-     1069},
-    {"select-background", SettingKind::Color, "",
-     QT_TRANSLATE_NOOP("Kinetara", "Select box background-color:"), 1067, 1068},
+    {"table-background", SettingKind::Color},
+    {"table-border-left-size", SettingKind::Size},
+    {"table-border-left-color", SettingKind::Color},
+    {"table-border-right-size", SettingKind::Size},
+    {"table-border-right-color", SettingKind::Color},
+    {"table-border-bottom-size", SettingKind::Size},
+    {"table-border-bottom-color", SettingKind::Color},
+    {"table-border-top-size", SettingKind::Size},
+    {"table-border-top-color", SettingKind::Color},
+    {"td-background", SettingKind::Color},
+    {"td-border-left-size", SettingKind::Size},
+    {"td-border-left-color", SettingKind::Color},
+    {"td-border-right-size", SettingKind::Size},
+    {"td-border-right-color", SettingKind::Color},
+    {"td-border-bottom-size", SettingKind::Size},
+    {"td-border-bottom-color", SettingKind::Color},
+    {"td-border-top-size", SettingKind::Size},
+    {"td-border-top-color", SettingKind::Color},
+    {"font-color", SettingKind::Color},
+    {"select-background", SettingKind::Color},
 }};
 inline constexpr int kStyleSettingCount = static_cast<int>(kStyleSettings.size());
 
@@ -77,13 +46,6 @@ constexpr int StyleSettingPlace(std::string_view name) {
             return place;
     }
     return -1;
-}
-
-// The setting with this name; a name that is none fails to compile where the
-// name is a constant.
-constexpr const StyleSettingRow& StyleSettingNamed(std::string_view name) {
-    const int place = StyleSettingPlace(name);
-    return place >= 0 ? kStyleSettings.at(place) : throw std::invalid_argument("no such setting");
 }
 
 // The border widths a size setting may take.

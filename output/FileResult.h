@@ -31,5 +31,4 @@ struct [[nodiscard]] FileResult {
     static FileResult FromErrno(const QString& path, int systemError);
 
     bool ok() const { return error == FileError::None; }
-    explicit operator bool() const { return ok(); }
 };

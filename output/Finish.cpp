@@ -49,17 +49,17 @@ SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
     read.files = list.filesIdentity;
     read.fileRows = std::move(list.fileRows);
     read.slideshow.images = std::move(list.images);
-    if (!list.file) {
-        read.failure = list.file;
+    if (!list.file.ok()) {
+        read.result = list.file;
         return read;
     }
     if (read.slideshow.images.isEmpty()) {
-        read.failure = FileResult::Failure(listPath, FileError::EmptyList);
+        read.result = FileResult::Failure(listPath, FileError::EmptyList);
         return read;
     }
     if (const auto refused = CheckImages(read.slideshow.images)) {
         if (const FileError error = FileErrorOf(refused->code); error != FileError::None) {
-            read.failure = FileResult::Failure(listPath, error);
+            read.result = FileResult::Failure(listPath, error);
             return read;
         }
     }
@@ -68,13 +68,13 @@ SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
         SpeedRead speed = ReadSpeed(scratchDir);
         read.speed = speed.identity;
         read.slideshow.delay = std::move(speed.delay);
-        if (!speed.file) {
-            read.failure = speed.file;
+        if (!speed.file.ok()) {
+            read.result = speed.file;
             return read;
         }
         if (const auto refused = CheckDelay(read.slideshow.delay)) {
-            read.failure = FileResult::Failure(ScratchFilePath(scratchDir, kSpeedFile),
-                                               FileErrorOf(refused->code));
+            read.result = FileResult::Failure(ScratchFilePath(scratchDir, kSpeedFile),
+                                              FileErrorOf(refused->code));
             return read;
         }
     }
@@ -87,23 +87,24 @@ ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath) {
 
 SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
                                 const QByteArray& styleBlock) {
-    if (FileResult checked = CheckOutputPath(outputPath, read.custom, read.scratchDir); !checked)
+    if (FileResult checked = CheckOutputPath(outputPath, read.custom, read.scratchDir);
+        !checked.ok())
         return NotWritten(checked);
-    if (!read.failure)
-        return NotWritten(read.failure);
+    if (!read.result.ok())
+        return NotWritten(read.result);
 
     const QByteArray style = read.custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
     if (FileResult written =
             WriteWholeFile(outputPath, BuildSlideshowPage(PageImages(read, outputPath),
                                                           read.slideshow.delay, style));
-        !written)
+        !written.ok())
         return NotWritten(written);
 
     // The page is durable on disk: only now may the list's last copy go.
     FileResult removed = RemoveScratchFile(kListItemsFile, read.list, read.scratchDir);
-    if (removed && !(read.files == FileIdentity{}))
+    if (removed.ok() && !(read.files == FileIdentity{}))
         removed = RemoveScratchFile(kListFilesFile, read.files, read.scratchDir);
-    if (removed && read.custom)
+    if (removed.ok() && read.custom)
         removed = RemoveScratchFile(kSpeedFile, read.speed, read.scratchDir);
     return {true, removed};
 }

@@ -10,7 +10,7 @@
 // What Finish read from the scratch files, read once. The images are there
 // whenever the list could be read, also when failure refuses them.
 struct [[nodiscard]] SlideshowRead {
-    FileResult failure; // why no page can be made of what was read
+    FileResult result; // not ok: why no page can be made of what was read
     Slideshow slideshow;
     bool custom = false;
     QString scratchDir;
@@ -22,11 +22,11 @@ struct [[nodiscard]] SlideshowRead {
 };
 
 // What Finish's file work came to. With pageWritten false nothing was written
-// or deleted and failure says why. With pageWritten true the page is in place;
-// failure then names a scratch file that could not be removed, if any.
+// or deleted and result says why. With pageWritten true the page is in place;
+// a result that is not ok then names a scratch file that could not be removed.
 struct [[nodiscard]] SlideshowWritten {
     bool pageWritten = false;
-    FileResult failure;
+    FileResult result;
 };
 
 // Refuses an output path that is one of the scratch files Finish reads.

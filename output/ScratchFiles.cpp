@@ -76,7 +76,7 @@ FileResult ReadScratchFile(const QString& path, FileIdentity& identity, QByteArr
     LockedFile file;
     int fd = -1;
     struct stat info {};
-    if (FileResult opened = file.Open(path, LockedFile::ReadOnly); opened) {
+    if (FileResult opened = file.Open(path, LockedFile::ReadOnly); opened.ok()) {
         fd = file.fd();
         if (::fstat(fd, &info) != 0)
             return FileResult::FromErrno(path, errno);
@@ -124,14 +124,14 @@ FileResult WriteScratchFile(const QString& path, const QByteArray& bytes) {
     const QByteArray native = QFile::encodeName(path);
     LockedFile oldFile; // held until the new file has taken the name
     if (::lstat(native.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
-        if (FileResult opened = oldFile.Open(path, LockedFile::ReadOnly); !opened) {
+        if (FileResult opened = oldFile.Open(path, LockedFile::ReadOnly); !opened.ok()) {
             if (FileResult refused = InUseUnlessHeldHere(path, opened);
                 refused.error != FileError::InUseByAnotherProgram)
                 return refused;
         }
     }
     int lockedFd = -1;
-    if (FileResult replaced = ReplaceEntry(path, bytes, lockedFd); !replaced)
+    if (FileResult replaced = ReplaceEntry(path, bytes, lockedFd); !replaced.ok())
         return replaced;
     HeldScratchFiles::Instance().Hold(path, lockedFd);
     return FileResult::Success();
@@ -170,7 +170,7 @@ FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir,
         records.append("\r\n");
     }
     if (FileResult written = WriteScratchFile(ScratchFilePath(scratchDir, kListItemsFile), records);
-        !written)
+        !written.ok())
         return written;
 
     const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
@@ -178,7 +178,7 @@ FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir,
         // One left by an earlier list would name rows of this one; one that
         // another window holds is that window's.
         LockedFile earlier;
-        if (FileResult opened = earlier.Open(filesPath, LockedFile::ReadOnly); !opened) {
+        if (FileResult opened = earlier.Open(filesPath, LockedFile::ReadOnly); !opened.ok()) {
             if (FileResult refused = InUseUnlessHeldHere(filesPath, opened);
                 refused.error == FileError::InUseByAnotherWindow)
                 return refused;
@@ -203,12 +203,12 @@ ListItemsRead ReadListItems(const QString& scratchDir) {
     QByteArray bytes;
     read.file = ReadScratchFile(ScratchFilePath(scratchDir, kListItemsFile), read.identity, bytes);
     read.images = ListLines(bytes);
-    if (!read.file)
+    if (!read.file.ok())
         return read;
 
     const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
     QByteArray rows;
-    if (FileResult files = ReadScratchFile(filesPath, read.filesIdentity, rows); !files) {
+    if (FileResult files = ReadScratchFile(filesPath, read.filesIdentity, rows); !files.ok()) {
         if (files.systemError != ENOENT)
             read.file = files;
         return read;

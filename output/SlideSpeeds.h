@@ -1,23 +1,21 @@
 #pragma once
 
 #include <QByteArray>
-#include <QtGlobal>
 #include <array>
 
-// The five speeds of the custom look. The list position of a label is the key
-// to its delay, and the command line names a speed by its English label in
-// lower case with hyphens ("very-slow"); the speed page shows it translated.
+// The five speeds of the custom look, slowest first. The command line names
+// a speed by its name; the speed page lists them in this order.
 struct SlideSpeed {
-    const char* label;
+    const char* name;
     const char* delay; // milliseconds, kept as the text the page script gets
 };
 
 inline constexpr std::array<SlideSpeed, 5> kSlideSpeeds = {{
-    {QT_TRANSLATE_NOOP("Kinetara", "Very slow"), "4000"},
-    {QT_TRANSLATE_NOOP("Kinetara", "Slow"), "3000"},
-    {QT_TRANSLATE_NOOP("Kinetara", "Moderate"), "2000"},
-    {QT_TRANSLATE_NOOP("Kinetara", "Fast"), "1000"},
-    {QT_TRANSLATE_NOOP("Kinetara", "Very fast"), "500"},
+    {"very-slow", "4000"},
+    {"slow", "3000"},
+    {"moderate", "2000"},
+    {"fast", "1000"},
+    {"very-fast", "500"},
 }};
 
 // The speed a new custom look starts with.

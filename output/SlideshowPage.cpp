@@ -14,7 +14,8 @@ qsizetype UnescapedArraySize(const ImageTexts& images) {
     return images.isEmpty() ? 0 : images.TextBytes() + images.size() * 3 - 1;
 }
 
-// Appends the array text. A page may hold a million images, so each text is
+// Appends the array text: every image text in single quotes, separated by
+// commas. A page may hold tens of thousands of images, so each text is
 // copied straight into room made up front for the unescaped size; an escaped
 // text makes more room as it needs it.
 void AppendArrayText(QByteArray& out, const ImageTexts& images) {
@@ -41,12 +42,6 @@ void AppendArrayText(QByteArray& out, const ImageTexts& images) {
 }
 
 } // namespace
-
-QByteArray BuildArrayText(const ImageTexts& images) {
-    QByteArray array;
-    AppendArrayText(array, images);
-    return array;
-}
 
 QByteArray BuildSlideshowPage(const ImageTexts& images, const QByteArray& delay,
                               const QByteArray& styleBlock) {

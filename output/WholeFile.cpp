@@ -119,27 +119,27 @@ FileResult ReplaceByRename(const QString& path, const QByteArray& target, mode_t
     if (WriteHooks::whileWriting)
         WriteHooks::whileWriting();
 #endif
-    if (result && ::fchmod(fd, mode) != 0)
+    if (result.ok() && ::fchmod(fd, mode) != 0)
         result = FileResult::FromErrno(path, errno);
-    if (result && ::fsync(fd) != 0)
+    if (result.ok() && ::fsync(fd) != 0)
         result = FileResult::FromErrno(path, errno);
-    if (result && keepLockedFd && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (result.ok() && keepLockedFd && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
         result = FileResult::FromErrno(path, errno);
     // The name exists only from here to the rename.
-    if (result && temporary.isEmpty() && !LinkUnnamed(fd, target, temporary))
+    if (result.ok() && temporary.isEmpty() && !LinkUnnamed(fd, target, temporary))
         result = FileResult::FromErrno(path, errno);
-    if (result && ::rename(temporary.constData(), target.constData()) != 0)
+    if (result.ok() && ::rename(temporary.constData(), target.constData()) != 0)
         result = FileResult::FromErrno(path, errno);
-    if (!result && !temporary.isEmpty())
+    if (!result.ok() && !temporary.isEmpty())
         ::unlink(temporary.constData());
-    else if (result)
+    else if (result.ok())
         result = SyncFolderOf(target, path);
 
-    if (result && keepLockedFd) {
+    if (result.ok() && keepLockedFd) {
         *keepLockedFd = fd;
         return result;
     }
-    if (::close(fd) != 0 && result)
+    if (::close(fd) != 0 && result.ok())
         result = FileResult::FromErrno(path, errno);
     return result;
 }
@@ -178,7 +178,7 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
     // Opening for writing also refuses a folder or a file we may not write,
     // and the lock keeps another opener out while the new file is made.
     LockedFile lock;
-    if (FileResult opened = lock.Open(target, LockedFile::WriteOnly); !opened) {
+    if (FileResult opened = lock.Open(target, LockedFile::WriteOnly); !opened.ok()) {
         opened.path = path;
         return opened;
     }

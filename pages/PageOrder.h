@@ -1,15 +1,15 @@
 #pragma once
 
-#include "CBorderPage.h"
-#include "CImagePage.h"
-#include "CModePage.h"
-#include "CSavePage.h"
-#include "CSpeedPage.h"
+#include "BorderPage.h"
+#include "ImagePage.h"
+#include "ModePage.h"
+#include "SavePage.h"
+#include "SpeedPage.h"
 
 // The order of the pages, in one place:
 //
-//   CImagePage -> CModePage -> CSavePage                            automatic look
-//                           -> CSpeedPage -> CBorderPage -> CSavePage  custom look
+//   ImagePage -> ModePage -> SavePage                            automatic look
+//                           -> SpeedPage -> BorderPage -> SavePage  custom look
 //
 // Next and Back end their page and run the one named here from inside their
 // handler, so the runs nest. Back always runs a new object of the earlier
@@ -17,18 +17,18 @@
 // Next fills with the style.
 template <typename Page> struct PageOrder;
 
-template <> struct PageOrder<CImagePage> { using Next = CModePage; };
-template <> struct PageOrder<CModePage> {
-    using Back = CImagePage;
-    using NextAutomatic = CSavePage;
-    using NextCustom = CSpeedPage;
+template <> struct PageOrder<ImagePage> { using Next = ModePage; };
+template <> struct PageOrder<ModePage> {
+    using Back = ImagePage;
+    using NextAutomatic = SavePage;
+    using NextCustom = SpeedPage;
 };
-template <> struct PageOrder<CSpeedPage> {
-    using Back = CModePage;
-    using Next = CBorderPage;
+template <> struct PageOrder<SpeedPage> {
+    using Back = ModePage;
+    using Next = BorderPage;
 };
-template <> struct PageOrder<CBorderPage> {
-    using Back = CSpeedPage;
-    using Next = CSavePage; // its member m_savePage
+template <> struct PageOrder<BorderPage> {
+    using Back = SpeedPage;
+    using Next = SavePage; // its member m_savePage
 };
-template <> struct PageOrder<CSavePage> { using Back = CModePage; };
+template <> struct PageOrder<SavePage> { using Back = ModePage; };

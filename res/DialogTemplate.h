@@ -51,6 +51,7 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     int id;
+    const char* context; // where its texts are translated, named after its page
     const char* caption;
     int cx, cy; // dialog units
     std::uint32_t exStyle;

@@ -9,14 +9,14 @@ namespace {
 std::vector<ControlTemplate> Controls() {
     return {
         {ControlClass::ComboBox, SpeedPageIds::IDC_SPEED, "", 17, 39, 142, 111, DropDownList},
-        {ControlClass::Button, SpeedPageIds::IDC_NEXT, QT_TRANSLATE_NOOP("Kinetara", "&Next"), 228,
+        {ControlClass::Button, SpeedPageIds::IDC_NEXT, QT_TRANSLATE_NOOP("SpeedPage", "&Next"), 228,
          165, 41, 14, PushButton},
-        {ControlClass::Button, SpeedPageIds::IDC_BACK, QT_TRANSLATE_NOOP("Kinetara", "&Back"), 184,
+        {ControlClass::Button, SpeedPageIds::IDC_BACK, QT_TRANSLATE_NOOP("SpeedPage", "&Back"), 184,
          165, 43, 14, PushButton},
-        {ControlClass::Button, SpeedPageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("Kinetara", "&Cancel"),
+        {ControlClass::Button, SpeedPageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("SpeedPage", "&Cancel"),
          270, 165, 45, 14, PushButton},
         {ControlClass::Static, SpeedPageIds::IDC_PROMPT,
-         QT_TRANSLATE_NOOP("Kinetara", "Select the speed for the slide."), 20, 16, 185, 21,
+         QT_TRANSLATE_NOOP("SpeedPage", "Select the speed for the slide."), 20, 16, 185, 21,
          StaticText},
     };
 }
@@ -25,8 +25,8 @@ std::vector<ControlTemplate> Controls() {
 
 // The speed page.
 const DialogTemplate& DialogTemplate129() {
-    static const DialogTemplate speed =
-        PageTemplate(SpeedPageIds::IDD, QT_TRANSLATE_NOOP("Kinetara", "Kinetara - Speed setting"),
-                     322, 186, Controls());
+    static const DialogTemplate speed = PageTemplate(
+        SpeedPageIds::IDD, "SpeedPage", QT_TRANSLATE_NOOP("SpeedPage", "Kinetara - Speed setting"),
+        322, 186, Controls());
     return speed;
 }

@@ -11,18 +11,18 @@ constexpr std::uint32_t LoneRadio = WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORA
 std::vector<ControlTemplate> Controls() {
     return {
         {ControlClass::Button, ModePageIds::IDC_AUTOMATIC,
-         QT_TRANSLATE_NOOP("Kinetara", "&Automatic"), 27, 67, 91, 15, LoneRadio},
-        {ControlClass::Button, ModePageIds::IDC_CUSTOM, QT_TRANSLATE_NOOP("Kinetara", "C&ustom"),
+         QT_TRANSLATE_NOOP("ModePage", "&Automatic"), 27, 67, 91, 15, LoneRadio},
+        {ControlClass::Button, ModePageIds::IDC_CUSTOM, QT_TRANSLATE_NOOP("ModePage", "C&ustom"),
          28, 88, 94, 18, LoneRadio},
-        {ControlClass::Button, ModePageIds::IDC_NEXT, QT_TRANSLATE_NOOP("Kinetara", "&Next"), 222,
+        {ControlClass::Button, ModePageIds::IDC_NEXT, QT_TRANSLATE_NOOP("ModePage", "&Next"), 222,
          161, 45, 15, PushButton},
-        {ControlClass::Button, ModePageIds::IDC_BACK, QT_TRANSLATE_NOOP("Kinetara", "&Back"), 177,
+        {ControlClass::Button, ModePageIds::IDC_BACK, QT_TRANSLATE_NOOP("ModePage", "&Back"), 177,
          161, 45, 15, PushButton},
-        {ControlClass::Button, ModePageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("Kinetara", "&Cancel"),
+        {ControlClass::Button, ModePageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("ModePage", "&Cancel"),
          267, 161, 43, 15, PushButton},
         {ControlClass::Static, IDC_STATIC,
          QT_TRANSLATE_NOOP(
-             "Kinetara",
+             "ModePage",
              "Select the option below. If you select Custom setting, you will need to set the "
              "speed, color, and border size."),
          25, 17, 234, 29, StaticText},
@@ -33,8 +33,8 @@ std::vector<ControlTemplate> Controls() {
 
 // The mode page.
 const DialogTemplate& DialogTemplate132() {
-    static const DialogTemplate mode =
-        PageTemplate(ModePageIds::IDD, QT_TRANSLATE_NOOP("Kinetara", "Automatic or Custom setting"),
-                     317, 183, Controls());
+    static const DialogTemplate mode = PageTemplate(
+        ModePageIds::IDD, "ModePage", QT_TRANSLATE_NOOP("ModePage", "Automatic or Custom setting"),
+        317, 183, Controls());
     return mode;
 }

@@ -9,22 +9,22 @@ namespace {
 std::vector<ControlTemplate> Controls() {
     return {
         {ControlClass::Edit, SavePageIds::IDC_PATH, "", 19, 84, 144, 16, EditBox},
-        {ControlClass::Button, SavePageIds::IDC_BROWSE, QT_TRANSLATE_NOOP("Kinetara", "..."), 167,
+        {ControlClass::Button, SavePageIds::IDC_BROWSE, QT_TRANSLATE_NOOP("SavePage", "..."), 167,
          88, 14, 12, PushButton},
-        {ControlClass::Button, SavePageIds::IDC_FINISH, QT_TRANSLATE_NOOP("Kinetara", "&Finish"),
+        {ControlClass::Button, SavePageIds::IDC_FINISH, QT_TRANSLATE_NOOP("SavePage", "&Finish"),
          195, 153, 49, 15, PushButton},
-        {ControlClass::Button, SavePageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("Kinetara", "&Cancel"),
+        {ControlClass::Button, SavePageIds::IDC_CANCEL, QT_TRANSLATE_NOOP("SavePage", "&Cancel"),
          244, 153, 48, 15, PushButton},
-        {ControlClass::Button, SavePageIds::IDC_BACK, QT_TRANSLATE_NOOP("Kinetara", "&Back"), 148,
+        {ControlClass::Button, SavePageIds::IDC_BACK, QT_TRANSLATE_NOOP("SavePage", "&Back"), 148,
          153, 48, 15, PushButton},
         {ControlClass::Static, IDC_STATIC,
          QT_TRANSLATE_NOOP(
-             "Kinetara",
+             "SavePage",
              "Place the path (including file name) where you want to save the file. Click on "
              "Finish to save and finish the wizard."),
          19, 17, 189, 30, StaticText},
         {ControlClass::Static, IDC_STATIC,
-         QT_TRANSLATE_NOOP("Kinetara", "Example: \n\nC:\\tempkinetara.htm"), 20, 50, 160, 28,
+         QT_TRANSLATE_NOOP("SavePage", "Example: \n\nC:\\tempkinetara.htm"), 20, 50, 160, 28,
          StaticText},
     };
 }
@@ -34,7 +34,7 @@ std::vector<ControlTemplate> Controls() {
 // The save page.
 const DialogTemplate& DialogTemplate133() {
     static const DialogTemplate save = PageTemplate(
-        SavePageIds::IDD, QT_TRANSLATE_NOOP("Kinetara", "The place where you save the file"), 299,
-        175, Controls());
+        SavePageIds::IDD, "SavePage",
+        QT_TRANSLATE_NOOP("SavePage", "The place where you save the file"), 299, 175, Controls());
     return save;
 }

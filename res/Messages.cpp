@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include "DialogTemplate.h"
 #include "FileResult.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
@@ -12,249 +13,354 @@
 // error in every build, not only where warnings are errors.
 #pragma GCC diagnostic error "-Wswitch"
 
-// The one translation context of Kinetara's texts: lupdate files every tr()
-// below under "Kinetara", as the templates' QT_TRANSLATE_NOOP marks.
-class Kinetara {
-    Q_DECLARE_TR_FUNCTIONS(Kinetara)
+// Each text is filed under the part of the program that shows it, so that a
+// translator sees it among its neighbours; "//:" notes say what lupdate cannot.
+namespace {
 
-  public:
-    static QString Text(Message message);
-    static QString Text(StringId id);
-    static QString Text(FileError error);
-};
-
-QString Kinetara::Text(Message message) {
+QString Text(Message message) {
     switch (message) {
     case Message::ImageHoldsLineBreak:
-        return tr("An image address cannot hold a line break.");
+        return QCoreApplication::translate("Refusals",
+                                           "An image address cannot hold a line break.");
     case Message::TooManyImages:
-        return tr("A slideshow can hold at most %1 images, and the list holds %2. Remove some "
-                  "before you go on.");
+        //: %1 the limit, %2 the list's length
+        return QCoreApplication::translate(
+            "Refusals",
+            "A slideshow can hold at most %1 images, and the list holds %2. Remove some "
+            "before you go on.");
     case Message::ListNotSaved:
-        return tr("The image list could not be saved.");
+        return QCoreApplication::translate("ImagePage", "The image list could not be saved.");
     case Message::SpeedNotSaved:
-        return tr("The slide speed could not be saved.");
+        return QCoreApplication::translate("SpeedPage", "The slide speed could not be saved.");
     case Message::PageNotWritten:
-        return tr("The slideshow page could not be written.");
+        return QCoreApplication::translate("Finish", "The slideshow page could not be written.");
     case Message::ScratchFileLeft:
-        return tr("The slideshow page was written to %1, but a scratch file could not be removed.");
+        //: %1 the written page
+        return QCoreApplication::translate(
+            "Finish",
+            "The slideshow page was written to %1, but a scratch file could not be removed.");
     case Message::PageNotOpened:
-        return tr("The slideshow page was written to %1, but no program could open it.");
+        //: %1 the written page
+        return QCoreApplication::translate(
+            "Finish", "The slideshow page was written to %1, but no program could open it.");
     case Message::ColorBreaksStyle:
-        return tr("The color for \"%1\" cannot hold any of ; { } < > ' \" \\ or a line break, nor "
-                  "/* or an unbalanced bracket.");
+        //: %1 the setting
+        return QCoreApplication::translate(
+            "Refusals",
+            "The color for \"%1\" cannot hold any of ; { } < > ' \" \\ or a line break, nor "
+            "/* or an unbalanced bracket.");
     case Message::ColorNamesNotWritten:
-        return tr("The page of color names could not be written.");
+        return QCoreApplication::translate("BorderPage",
+                                           "The page of color names could not be written.");
     case Message::ColorNamesNotOpened:
-        return tr("The page of color names was written to %1, but no program could open it.");
+        //: %1 the written page
+        return QCoreApplication::translate(
+            "BorderPage",
+            "The page of color names was written to %1, but no program could open it.");
     case Message::ImagesLeadNowhere:
-        return tr("The slideshow will show no picture for these images:\n\n%1\n\nWrite the page "
-                  "anyway?");
+        //: %1 one line per image, from the three below
+        return QCoreApplication::translate(
+            "Finish",
+            "The slideshow will show no picture for these images:\n\n%1\n\nWrite the page "
+            "anyway?");
     case Message::ImageHasNoFile:
-        return tr("\"%1\": there is no file %2");
+        //: %1 the image text, %2 where a browser looks
+        return QCoreApplication::translate("Finish", "\"%1\": there is no file %2");
     case Message::ImageInOtherCase:
-        return tr("\"%1\": there is no file %2, only %3, whose name differs in letter case (a web "
-                  "server will not find it either)");
+        //: %1 the image text, %2 where a browser looks, %3 the file found
+        return QCoreApplication::translate(
+            "Finish",
+            "\"%1\": there is no file %2, only %3, whose name differs in letter case (a web "
+            "server will not find it either)");
     case Message::ImageOnNoLocalFile:
-        return tr("\"%1\": no file on this computer answers this address");
+        //: %1 the image text
+        return QCoreApplication::translate("Finish",
+                                           "\"%1\": no file on this computer answers this address");
     case Message::MoreImagesLeadNowhere:
-        return tr("and %1 more");
+        //: %1 how many more
+        return QCoreApplication::translate("Finish", "and %1 more");
     case Message::AddImageFilesCommand:
-        return tr("&Add image files...");
+        //: A menu command; & marks the access letter.
+        return QCoreApplication::translate("ImagePage", "&Add image files...");
     case Message::EmptyListHint:
-        return tr("Drop image files here, or choose them with %1");
+        //: %1 the shortcut of AddImageFilesCommand
+        return QCoreApplication::translate("ImagePage",
+                                           "Drop image files here, or choose them with %1");
     case Message::ImageFileRow:
-        return tr(
+        //: %1 the file
+        return QCoreApplication::translate(
+            "ImagePage",
             "Image file %1\nThe page will hold its address relative to the page's own folder.");
     case Message::AddImageFilesCaption:
-        return tr("Add image files");
+        return QCoreApplication::translate("ImagePage", "Add image files");
     case Message::ImageFilesFilter:
-        return tr("Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)");
+        //: An Open filter: keep the patterns in brackets.
+        return QCoreApplication::translate(
+            "ImagePage",
+            "Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)");
     case Message::AllFilesFilter:
-        return tr("All files (*)");
+        //: An Open filter: keep the pattern in brackets.
+        return QCoreApplication::translate("ImagePage", "All files (*)");
     case Message::ImageBoxName:
-        return tr("Image address");
+        return QCoreApplication::translate("ImagePage", "Image address");
     case Message::ImageListName:
-        return tr("Images of the slideshow");
+        return QCoreApplication::translate("ImagePage", "Images of the slideshow");
     case Message::PathBoxName:
-        return tr("Path and file name of the page");
+        return QCoreApplication::translate("SavePage", "Path and file name of the page");
     case Message::ColorBoxName:
-        return tr("color");
+        //: A screen reader says it after the row's words: "TD setting: border-left: color".
+        return QCoreApplication::translate("BorderPage", "color");
     case Message::PickColorButtonName:
-        return tr("Choose a named color for %1");
+        //: %1 the colour box's name
+        return QCoreApplication::translate("BorderPage", "Choose a named color for %1");
     case Message::SizeListName:
-        return tr("size");
+        //: A screen reader says it after the row's words: "TD setting: border-left: size".
+        return QCoreApplication::translate("BorderPage", "size");
     case Message::BrowseButtonName:
-        return tr("Choose the path and file name of the page");
+        //: kinetara-page: usage errors, each one line.
+        return QCoreApplication::translate("SavePage", "Choose the path and file name of the page");
     case Message::UnknownOption:
-        return tr("unknown option '%1'");
+        //: %1 the option
+        return QCoreApplication::translate("PageCommand", "unknown option '%1'");
     case Message::OptionNeedsValue:
-        return tr("option '%1' needs a value");
+        //: %1 the option
+        return QCoreApplication::translate("PageCommand", "option '%1' needs a value");
     case Message::NoOutputPage:
-        return tr("no page to write: give one with -o PAGE");
+        //: Keep "-o PAGE" as it is: it is the option to give.
+        return QCoreApplication::translate("PageCommand",
+                                           "no page to write: give one with -o PAGE");
     case Message::UnknownSpeed:
-        return tr("unknown speed '%1' (the speeds are %2)");
+        //: %1 the speed given, %2 the speeds there are
+        return QCoreApplication::translate("PageCommand", "unknown speed '%1' (the speeds are %2)");
     case Message::DelayNotDigits:
-        return tr("the delay '%1' is not a number of milliseconds in decimal digits");
+        //: %1 the delay given
+        return QCoreApplication::translate(
+            "Refusals", "the delay '%1' is not a number of milliseconds in decimal digits");
     case Message::NotASetting:
-        return tr("'%1' is not a setting: give NAME=VALUE");
+        //: %1 the text given
+        return QCoreApplication::translate("PageCommand", "'%1' is not a setting: give NAME=VALUE");
     case Message::UnknownSetting:
-        return tr("unknown setting '%1' (see --help for the names)");
+        //: %1 the name given
+        return QCoreApplication::translate("PageCommand",
+                                           "unknown setting '%1' (see --help for the names)");
     case Message::SizeNotOffered:
-        return tr("%1 cannot be '%2' (the sizes are %3)");
+        //: %1 the setting, %2 the value given, %3 the sizes there are
+        return QCoreApplication::translate("Refusals", "%1 cannot be '%2' (the sizes are %3)");
     case Message::MissingSettings:
-        return tr("the custom look needs all twenty settings; missing: %1");
+        //: %1 the names, comma-separated
+        return QCoreApplication::translate(
+            "PageCommand", "the custom look needs all twenty settings; missing: %1");
     case Message::StyleFileLine:
-        return tr("%1, line %2: not a NAME=VALUE setting");
+        //: %1 the file, %2 the line number
+        return QCoreApplication::translate("PageCommand", "%1, line %2: not a NAME=VALUE setting");
     case Message::StandardInputTwice:
-        return tr("standard input can be read only once (--list - given twice)");
+        //: kinetara-page: why nothing was written, and warnings.
+        return QCoreApplication::translate(
+            "PageCommand", "standard input can be read only once (--list - given twice)");
     case Message::CannotRead:
-        return tr("cannot read %1: %2");
+        //: %1 the file, %2 the system's reason
+        return QCoreApplication::translate("PageCommand", "cannot read %1: %2");
     case Message::CannotWrite:
-        return tr("cannot write %1: %2");
+        //: %1 the file, %2 the system's reason
+        return QCoreApplication::translate("PageCommand", "cannot write %1: %2");
     case Message::StrictMissing:
-        return tr("image addresses that lead to no file: %1; the page was not written (--strict)");
+        //: %1 how many addresses lead nowhere
+        return QCoreApplication::translate(
+            "PageCommand",
+            "image addresses that lead to no file: %1; the page was not written (--strict)");
     case Message::Warning:
-        return tr("warning: %1");
+        //: %1 the warning
+        return QCoreApplication::translate("PageCommand", "warning: %1");
     case Message::PageHelp:
-        return tr("Usage: kinetara-page -o PAGE [options] IMAGE...\n"
-                  "Writes a slideshow page of the images to PAGE, the same page the kinetara\n"
-                  "wizard writes. Each IMAGE file becomes an address relative to PAGE's folder.\n"
-                  "Images show in the order they are given, whatever option gives them.\n\n"
-                  "Options:\n%1\n"
-                  "Settings of the custom look (all twenty are needed):\n%2\n"
-                  "Exit status: 0 the page was written, 1 it was not, 2 a usage error.\n");
+        //: %1 the options, %2 the settings. Keep the option names, PAGE and IMAGE as they are.
+        return QCoreApplication::translate(
+            "PageCommand",
+            "Usage: kinetara-page -o PAGE [options] IMAGE...\n"
+            "Writes a slideshow page of the images to PAGE, the same page the kinetara\n"
+            "wizard writes. Each IMAGE file becomes an address relative to PAGE's folder.\n"
+            "Images show in the order they are given, whatever option gives them.\n\n"
+            "Options:\n%1\n"
+            "Settings of the custom look (all twenty are needed):\n%2\n"
+            "Exit status: 0 the page was written, 1 it was not, 2 a usage error.\n");
     case Message::DroppedNotFiles:
-        return tr("Only files can be added to the list. These were not added:\n\n%1");
+        //: %1 one line each
+        return QCoreApplication::translate(
+            "ImagePage", "Only files can be added to the list. These were not added:\n\n%1");
     case Message::OrderColumn:
-        return tr("Order");
+        //: The heading of the column with each image's place in the slideshow: 1, 2, 3...
+        return QCoreApplication::translate("ImagePage", "Order");
     case Message::ImageColumn:
-        return tr("Image");
+        //: The heading of the column with the image addresses.
+        return QCoreApplication::translate("ImagePage", "Image");
     case Message::CloseCommand:
-        return tr("&Close");
+        //: The window menu's command that closes the window; & marks the access letter.
+        return QCoreApplication::translate("WindowMenu", "&Close");
     case Message::HtmFilesFilter:
-        return tr("HTML Files (*.htm)");
+        //: A Save As filter: keep the pattern in brackets.
+        return QCoreApplication::translate("SavePage", "HTML Files (*.htm)");
     case Message::HtmlFilesFilter:
-        return tr(" HTML files (*.html)");
+        //: What a screen reader calls the controls that no label names alone.. A Save As filter:
+        //: keep the pattern in brackets. The leading blank is part of the original text.
+        return QCoreApplication::translate("SavePage", " HTML files (*.html)");
     case Message::OutputOptionHelp:
-        return tr("the slideshow page to write");
+        return QCoreApplication::translate("PageCommand", "the slideshow page to write");
     case Message::AddressOptionHelp:
-        return tr("an image address exactly as the page holds it");
+        return QCoreApplication::translate("PageCommand",
+                                           "an image address exactly as the page holds it");
     case Message::ListOptionHelp:
-        return tr("image addresses, one a line (- reads standard input)");
+        return QCoreApplication::translate("PageCommand",
+                                           "image addresses, one a line (- reads standard input)");
     case Message::SpeedOptionHelp:
-        return tr("very-slow, slow, moderate, fast or very-fast");
+        //: The speed names stay in English: they are what the command line takes.
+        return QCoreApplication::translate("PageCommand",
+                                           "very-slow, slow, moderate, fast or very-fast");
     case Message::DelayOptionHelp:
-        return tr("the delay between two slides in milliseconds");
+        return QCoreApplication::translate("PageCommand",
+                                           "the delay between two slides in milliseconds");
     case Message::SetOptionHelp:
-        return tr("one setting of the custom look");
+        return QCoreApplication::translate("PageCommand", "one setting of the custom look");
     case Message::StyleFileOptionHelp:
-        return tr("settings of the custom look, NAME=VALUE a line");
+        return QCoreApplication::translate("PageCommand",
+                                           "settings of the custom look, NAME=VALUE a line");
     case Message::StrictOptionHelp:
-        return tr("write nothing when an address leads to no file");
+        return QCoreApplication::translate("PageCommand",
+                                           "write nothing when an address leads to no file");
     case Message::OpenOptionHelp:
-        return tr("open the written page in the default browser");
+        return QCoreApplication::translate("PageCommand",
+                                           "open the written page in the default browser");
     case Message::HelpOptionHelp:
-        return tr("show this help");
+        return QCoreApplication::translate("PageCommand", "show this help");
     case Message::VersionOptionHelp:
-        return tr("show the version");
+        return QCoreApplication::translate("PageCommand", "show the version");
     case Message::ColorSettingValues:
-        return tr("a color");
+        //: The wizard's command line.. In kinetara-page --help, what a colour setting takes.
+        return QCoreApplication::translate("PageCommand", "a color");
     case Message::WizardDescription:
-        return tr("A wizard that turns a list of image addresses into one self-contained HTML "
-                  "slideshow page.");
+        return QCoreApplication::translate(
+            "CommandLine",
+            "A wizard that turns a list of image addresses into one self-contained HTML "
+            "slideshow page.");
     case Message::WizardUsage:
-        return tr("Usage: %1 [options]");
+        //: %1 the program
+        return QCoreApplication::translate("CommandLine", "Usage: %1 [options]");
     case Message::UnexpectedArgument:
-        return tr("unexpected argument '%1'");
+        //: %1 the argument
+        return QCoreApplication::translate("CommandLine", "unexpected argument '%1'");
     case Message::SeeHelp:
-        return tr(" (see %1 --help)");
+        //: %1 the program. Follows an error on the same line; keep the leading blank.
+        return QCoreApplication::translate("CommandLine", " (see %1 --help)");
+    case Message::QtOptionsHeading:
+        //: Why no window can be opened, before any is made: each display tried, and why it failed..
+        //: In --help-all, above the options that Qt itself takes.
+        return QCoreApplication::translate("CommandLine", "Qt's options:");
     case Message::NoDisplayFound:
-        return tr("cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)");
+        return QCoreApplication::translate(
+            "DisplayCheck",
+            "cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)");
     case Message::WindowNotOpened:
-        return tr("cannot open a window on %1: %2");
+        //: %1 the display, %2 why
+        return QCoreApplication::translate("DisplayCheck", "cannot open a window on %1: %2");
     case Message::WindowNotOpenedEither:
-        return tr("; nor on %1: %2");
+        //: %1 the next display tried, %2 why. Follows "cannot open a window on..." on the same
+        //: line.
+        return QCoreApplication::translate("DisplayCheck", "; nor on %1: %2");
     case Message::PlatformPluginMissing:
-        return tr("Qt's \"%1\" platform plugin is not installed");
+        //: %1 Qt's platform name
+        return QCoreApplication::translate("DisplayCheck",
+                                           "Qt's \"%1\" platform plugin is not installed");
     case Message::XDisplayUnset:
-        return tr("DISPLAY is unset");
+        return QCoreApplication::translate("DisplayCheck", "DISPLAY is unset");
     case Message::XDisplayNameInvalid:
-        return tr("that is not the name of an X display");
+        return QCoreApplication::translate("DisplayCheck", "that is not the name of an X display");
     case Message::XScreenMissing:
-        return tr("the X server has no such screen");
+        return QCoreApplication::translate("DisplayCheck", "the X server has no such screen");
     case Message::XServerNotAnswering:
-        return tr("no X server answers there");
+        return QCoreApplication::translate("DisplayCheck", "no X server answers there");
     case Message::XServerRefused:
-        return tr("the X server refused the authorisation");
+        return QCoreApplication::translate("DisplayCheck",
+                                           "the X server refused the authorisation");
     case Message::WaylandRuntimeDirUnset:
-        return tr("XDG_RUNTIME_DIR, where its socket would be, is unset");
+        return QCoreApplication::translate("DisplayCheck",
+                                           "XDG_RUNTIME_DIR, where its socket would be, is unset");
     case Message::WaylandNotAnswering:
-        return tr("no Wayland compositor answers at %1 (%2)");
+        //: %1 the socket, %2 the system's reason
+        return QCoreApplication::translate("DisplayCheck",
+                                           "no Wayland compositor answers at %1 (%2)");
     }
     return {}; // not reached: every message has its case
 }
 
-QString Kinetara::Text(StringId id) {
+QString Text(StringId id) {
     switch (id) {
     case IDS_ABOUTBOX:
-        return tr("&About Kinetara...");
+        //: A window menu command; & marks the access letter.
+        return QCoreApplication::translate("ImagePage", "&About Kinetara...");
     case IDS_FILL_ALL:
-        return tr("Please make sure that all text boxes are filled.");
+        return QCoreApplication::translate("BorderPage",
+                                           "Please make sure that all text boxes are filled.");
     case IDS_NEED_TWO:
-        return tr("You need at least 2 items.");
+        return QCoreApplication::translate("ImagePage", "You need at least 2 items.");
     case IDS_NEED_PATH:
-        return tr("You must give the path and file name to save the file.");
+        return QCoreApplication::translate(
+            "SavePage", "You must give the path and file name to save the file.");
     case IDS_CHOOSE_SPEED:
-        return tr("Please choose the speed. ");
+        //: The blank at the end is part of the original text.
+        return QCoreApplication::translate("SpeedPage", "Please choose the speed. ");
     case IDS_NEED_IMAGE:
-        return tr("Please place the proper image file name.");
+        return QCoreApplication::translate("ImagePage", "Please place the proper image file name.");
     }
     return {}; // not reached: every number has its case
 }
 
-QString Kinetara::Text(FileError error) {
+QString Text(FileError error) {
     switch (error) {
     case FileError::None:
     case FileError::System:
         break;
     case FileError::InUseByAnotherProgram:
-        return tr("The file is in use by another program.");
+        return QCoreApplication::translate("FileError", "The file is in use by another program.");
     case FileError::InUseByAnotherWindow:
-        return tr("The file is in use by another Kinetara window.");
+        return QCoreApplication::translate("FileError",
+                                           "The file is in use by another Kinetara window.");
     case FileError::NotARegularFile:
-        return tr("It is not a regular file.");
+        return QCoreApplication::translate("FileError", "It is not a regular file.");
     case FileError::EmptyList:
-        return tr("The image list is empty.");
+        return QCoreApplication::translate("FileError", "The image list is empty.");
     case FileError::NoDelay:
-        return tr("It does not hold a slide delay.");
+        return QCoreApplication::translate("FileError", "It does not hold a slide delay.");
     case FileError::SameFileAsScratchFile:
-        return tr("It is the file in which the wizard keeps its own data.");
+        return QCoreApplication::translate(
+            "FileError", "It is the file in which the wizard keeps its own data.");
     case FileError::SameFileAsInput:
-        return tr("It is a file the page is made from.");
+        return QCoreApplication::translate("FileError", "It is a file the page is made from.");
     case FileError::TooManyImages:
-        return tr("It holds more than %1 images, more than a browser can show in one slideshow.")
+        //: %1 the most images a slideshow can hold
+        return QCoreApplication::translate(
+                   "FileError",
+                   "It holds more than %1 images, more than a browser can show in one slideshow.")
             .arg(kMaxImages);
     }
     return {};
 }
 
+} // namespace
+
 QString MessageText(Message message) {
-    return Kinetara::Text(message);
+    return Text(message);
 }
 
 QString LoadString(StringId id) {
-    return Kinetara::Text(id);
+    return Text(id);
 }
 
-QString TemplateText(const char* text) {
-    return Kinetara::tr(text);
+QString TemplateText(int templateId, const char* text) {
+    return QCoreApplication::translate(FindDialogTemplate(templateId)->context, text);
 }
 
 QString FailureReason(const FileResult& failure) {
     if (failure.error == FileError::System)
         return QString::fromLocal8Bit(std::strerror(failure.systemError));
-    return Kinetara::Text(failure.error);
+    return Text(failure.error);
 }
 
 namespace {

@@ -5,63 +5,61 @@
 // Kinetara's own texts: the messages that say why a file or a setting was
 // refused, and the words of its own additions. Adding one is a name here and
 // its text in Messages.cpp, which holds every text of ours (the string table's
-// and the file failures' too) in the one translation context "Kinetara"; the
-// dialog templates mark theirs with QT_TRANSLATE_NOOP in the same context.
+// and the file failures' too), each in the translation context of the part
+// that shows it and with a note for the translator on its placeholders; the
+// dialog templates mark theirs with QT_TRANSLATE_NOOP in their own context.
 // A name without a text does not compile, whatever the warning flags.
 enum class Message {
     ImageHoldsLineBreak,
-    TooManyImages, // %1 the limit, %2 the list's length
+    TooManyImages,
     ListNotSaved,
     SpeedNotSaved,
     PageNotWritten,
-    ScratchFileLeft,  // %1 the written page
-    PageNotOpened,    // %1 the written page
-    ColorBreaksStyle, // %1 the setting
+    ScratchFileLeft,
+    PageNotOpened,
+    ColorBreaksStyle,
     ColorNamesNotWritten,
-    ColorNamesNotOpened,   // %1 the written page
-    ImagesLeadNowhere,     // %1 one line per image, from the three below
-    ImageHasNoFile,        // %1 the image text, %2 where a browser looks
-    ImageInOtherCase,      // %1 the image text, %2 where a browser looks, %3 the file found
-    ImageOnNoLocalFile,    // %1 the image text
-    MoreImagesLeadNowhere, // %1 how many more
+    ColorNamesNotOpened,
+    ImagesLeadNowhere,
+    ImageHasNoFile,
+    ImageInOtherCase,
+    ImageOnNoLocalFile,
+    MoreImagesLeadNowhere,
     AddImageFilesCommand,
-    EmptyListHint, // %1 the shortcut of AddImageFilesCommand
-    ImageFileRow,  // %1 the file
+    EmptyListHint,
+    ImageFileRow,
     AddImageFilesCaption,
     ImageFilesFilter,
     AllFilesFilter,
-    DroppedNotFiles, // %1 one line each
+    DroppedNotFiles,
     OrderColumn,
     ImageColumn,
     CloseCommand,
     HtmFilesFilter,
     HtmlFilesFilter,
-    // What a screen reader calls the controls that no label names alone.
     ImageBoxName,
     ImageListName,
     PathBoxName,
     ColorBoxName,
-    PickColorButtonName, // %1 the colour box's name
+    PickColorButtonName,
     SizeListName,
     BrowseButtonName,
-    // kinetara-page: usage errors, each one line.
-    UnknownOption,    // %1 the option
-    OptionNeedsValue, // %1 the option
+    UnknownOption,
+    OptionNeedsValue,
     NoOutputPage,
-    UnknownSpeed,    // %1 the speed given, %2 the speeds there are
-    DelayNotDigits,  // %1 the delay given
-    NotASetting,     // %1 the text given
-    UnknownSetting,  // %1 the name given
-    SizeNotOffered,  // %1 the setting, %2 the value given, %3 the sizes there are
-    MissingSettings, // %1 the names, comma-separated
-    StyleFileLine,   // %1 the file, %2 the line number
+    UnknownSpeed,
+    DelayNotDigits,
+    NotASetting,
+    UnknownSetting,
+    SizeNotOffered,
+    MissingSettings,
+    StyleFileLine,
     StandardInputTwice,
-    // kinetara-page: why nothing was written, and warnings.
-    CannotRead,    // %1 the file, %2 the system's reason
-    CannotWrite,   // %1 the file, %2 the system's reason
-    StrictMissing, // %1 how many addresses lead nowhere
-    Warning,       // %1 the warning
-    PageHelp,      // %1 the options, %2 the settings
+    CannotRead,
+    CannotWrite,
+    StrictMissing,
+    Warning,
+    PageHelp,
     // kinetara-page's help: each option's line, and what a colour setting takes.
     OutputOptionHelp,
     AddressOptionHelp,
@@ -75,29 +73,29 @@ enum class Message {
     HelpOptionHelp,
     VersionOptionHelp,
     ColorSettingValues,
-    // The wizard's command line.
     WizardDescription,
-    WizardUsage,        // %1 the program
-    UnexpectedArgument, // %1 the argument
-    SeeHelp,            // %1 the program
-    // Why no window can be opened, before any is made: each display tried, and why it failed.
+    WizardUsage,
+    UnexpectedArgument,
+    SeeHelp,
+    QtOptionsHeading,
     NoDisplayFound,
-    WindowNotOpened,       // %1 the display, %2 why
-    WindowNotOpenedEither, // %1 the next display tried, %2 why
-    PlatformPluginMissing, // %1 Qt's platform name
+    WindowNotOpened,
+    WindowNotOpenedEither,
+    PlatformPluginMissing,
     XDisplayUnset,
     XDisplayNameInvalid,
     XScreenMissing,
     XServerNotAnswering,
     XServerRefused,
     WaylandRuntimeDirUnset,
-    WaylandNotAnswering, // %1 the socket, %2 the system's reason
+    WaylandNotAnswering,
 };
 
 QString MessageText(Message message);
 
-// A text a dialog template marks, in the user's language.
-QString TemplateText(const char* text);
+// A text that dialog template templateId marks, or that its page shows
+// beside its controls, in the user's language.
+QString TemplateText(int templateId, const char* text);
 
 struct FileResult;
 // Why a file operation failed, in words a user can read: the system's own for

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The string table: the program's fixed messages and menu text, by number.
-// Adding one is a number here and its text in Strings.cpp; the compiler
+// Adding one is a number here and its text in Messages.cpp; the compiler
 // refuses a number without a text.
 enum StringId {
     IDS_ABOUTBOX = 101,

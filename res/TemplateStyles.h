@@ -17,10 +17,10 @@ inline constexpr std::uint32_t DropDownList =
 
 // Every template is a modal frame in 8 point "MS Sans Serif"; only the main
 // page adds an extended style.
-inline DialogTemplate PageTemplate(int id, const char* caption, int cx, int cy,
+inline DialogTemplate PageTemplate(int id, const char* context, const char* caption, int cx, int cy,
                                    std::vector<ControlTemplate> controls,
                                    std::uint32_t exStyle = 0) {
-    return {id, caption, cx, cy, exStyle, "MS Sans Serif", 8, std::move(controls)};
+    return {id, context, caption, cx, cy, exStyle, "MS Sans Serif", 8, std::move(controls)};
 }
 
 } // namespace TemplateStyle

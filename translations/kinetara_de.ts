@@ -2,27 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>Kinetara</name>
-    <message>
-        <source>Very slow</source>
-        <translation>Sehr langsam</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>Moderate</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Very fast</source>
-        <translation>Sehr schnell</translation>
-    </message>
+    <name>AboutDialog</name>
     <message>
         <source>Kinetara Version 1.0</source>
         <translation>Kinetara Version 1.0</translation>
@@ -39,6 +19,311 @@
         <source>About Kinetara</source>
         <translation>Über Kinetara</translation>
     </message>
+</context>
+<context>
+    <name>BorderPage</name>
+    <message>
+        <source>TABLE setting:</source>
+        <translation>TABLE-Werte:</translation>
+    </message>
+    <message>
+        <source>background-color:</source>
+        <translation>background-color:</translation>
+    </message>
+    <message>
+        <source>border-left:</source>
+        <translation>border-left:</translation>
+    </message>
+    <message>
+        <source>border-right:</source>
+        <translation>border-right:</translation>
+    </message>
+    <message>
+        <source>border-bottom:</source>
+        <translation>border-bottom:</translation>
+    </message>
+    <message>
+        <source>border-top:</source>
+        <translation>border-top:</translation>
+    </message>
+    <message>
+        <source>TD setting:</source>
+        <translation>TD-Werte:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Schriftfarbe:</translation>
+    </message>
+    <message>
+        <source>Select box background-color:</source>
+        <translation>background-color der Auswahlliste:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select each setting for the border as shown in the right. Each button next to the edit box shows color list box. </source>
+        <translation>Stellen Sie den Rahmen wie rechts gezeigt ein. Die Schaltfläche neben jedem Eingabefeld öffnet eine Farbliste. </translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Color: See sample color name.</source>
+        <translation>Farbe: siehe Beispielnamen.</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Font color: 
+ See Sample color names.</source>
+        <translation>Schriftfarbe: 
+ Siehe Beispiel-Farbnamen.</translation>
+    </message>
+    <message>
+        <source>&amp;Sample color names...</source>
+        <translation>&amp;Beispiel-Farbnamen...</translation>
+    </message>
+    <message>
+        <source>Note: 
+ If you place the wrong name for colors, the color will be black.</source>
+        <translation>Hinweis: 
+ Ein falscher Farbname ergibt Schwarz.</translation>
+    </message>
+    <message>
+        <source>If you are not sure for color name, just click on that button and select the color. Sample color names button also shows the sample of color and name.</source>
+        <translation>Kennen Sie einen Farbnamen nicht, klicken Sie auf die Schaltfläche daneben und wählen Sie die Farbe. „Beispiel-Farbnamen“ zeigt jede Farbe mit Namen.</translation>
+    </message>
+    <message>
+        <source>Border setting</source>
+        <translation>Rahmeneinstellungen</translation>
+    </message>
+    <message>
+        <source>The page of color names could not be written.</source>
+        <translation>Die Seite mit den Farbnamen konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The page of color names was written to %1, but no program could open it.</source>
+        <extracomment>%1 the written page</extracomment>
+        <translation>Die Seite mit den Farbnamen wurde nach %1 geschrieben, aber kein Programm konnte sie öffnen.</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <extracomment>A screen reader says it after the row&apos;s words: &quot;TD setting: border-left: color&quot;.</extracomment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Choose a named color for %1</source>
+        <extracomment>%1 the colour box&apos;s name</extracomment>
+        <translation>Benannte Farbe für %1 wählen</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <extracomment>A screen reader says it after the row&apos;s words: &quot;TD setting: border-left: size&quot;.</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Please make sure that all text boxes are filled.</source>
+        <translation>Bitte füllen Sie alle Textfelder aus.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select the color you want for the control.</source>
+        <translation>Wählen Sie die gewünschte Farbe.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A wizard that turns a list of image addresses into one self-contained HTML slideshow page.</source>
+        <translation>Ein Assistent, der aus einer Liste von Bildadressen eine eigenständige HTML-Diashow-Seite macht.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 the argument</extracomment>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source> (see %1 --help)</source>
+        <extracomment>%1 the program. Follows an error on the same line; keep the leading blank.</extracomment>
+        <translation> (siehe %1 --help)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options:</source>
+        <extracomment>Why no window can be opened, before any is made: each display tried, and why it failed.. In --help-all, above the options that Qt itself takes.</extracomment>
+        <translation>Optionen von Qt:</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>Es kann kein Fenster geöffnet werden: keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open a window on %1: %2</source>
+        <extracomment>%1 the display, %2 why</extracomment>
+        <translation>Auf %1 kann kein Fenster geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>; nor on %1: %2</source>
+        <extracomment>%1 the next display tried, %2 why. Follows &quot;cannot open a window on...&quot; on the same line.</extracomment>
+        <translation>; auch nicht auf %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform plugin is not installed</source>
+        <extracomment>%1 Qt&apos;s platform name</extracomment>
+        <translation>Das Qt-Plattformmodul „%1“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>DISPLAY is unset</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>das ist kein Name einer X-Anzeige</translation>
+    </message>
+    <message>
+        <source>the X server has no such screen</source>
+        <translation>der X-Server hat keinen solchen Bildschirm</translation>
+    </message>
+    <message>
+        <source>no X server answers there</source>
+        <translation>dort antwortet kein X-Server</translation>
+    </message>
+    <message>
+        <source>the X server refused the authorisation</source>
+        <translation>der X-Server hat die Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket would be, is unset</source>
+        <translation>XDG_RUNTIME_DIR, wo sein Socket läge, ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1 (%2)</source>
+        <extracomment>%1 the socket, %2 the system&apos;s reason</extracomment>
+        <translation>unter %1 antwortet kein Wayland-Compositor (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another Kinetara window.</source>
+        <translation>Die Datei wird von einem anderen Kinetara-Fenster verwendet.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The image list is empty.</source>
+        <translation>Die Bilderliste ist leer.</translation>
+    </message>
+    <message>
+        <source>It does not hold a slide delay.</source>
+        <translation>Sie enthält keine Verzögerung zwischen den Bildern.</translation>
+    </message>
+    <message>
+        <source>It is the file in which the wizard keeps its own data.</source>
+        <translation>Es ist die Datei, in der der Assistent seine eigenen Daten hält.</translation>
+    </message>
+    <message>
+        <source>It is a file the page is made from.</source>
+        <translation>Es ist eine Datei, aus der die Seite entsteht.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 images, more than a browser can show in one slideshow.</source>
+        <extracomment>%1 the most images a slideshow can hold</extracomment>
+        <translation>Sie enthält mehr als %1 Bilder, mehr als ein Browser in einer Diashow zeigen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>Finish</name>
+    <message>
+        <source>The slideshow page could not be written.</source>
+        <translation>Die Diashow-Seite konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The slideshow page was written to %1, but a scratch file could not be removed.</source>
+        <extracomment>%1 the written page</extracomment>
+        <translation>Die Diashow-Seite wurde nach %1 geschrieben, aber eine Zwischendatei konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The slideshow page was written to %1, but no program could open it.</source>
+        <extracomment>%1 the written page</extracomment>
+        <translation>Die Diashow-Seite wurde nach %1 geschrieben, aber kein Programm konnte sie öffnen.</translation>
+    </message>
+    <message>
+        <source>The slideshow will show no picture for these images:
+
+%1
+
+Write the page anyway?</source>
+        <extracomment>%1 one line per image, from the three below</extracomment>
+        <translation>Die Diashow wird für diese Bilder nichts zeigen:
+
+%1
+
+Die Seite trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: there is no file %2</source>
+        <extracomment>%1 the image text, %2 where a browser looks</extracomment>
+        <translation>„%1“: Die Datei %2 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: there is no file %2, only %3, whose name differs in letter case (a web server will not find it either)</source>
+        <extracomment>%1 the image text, %2 where a browser looks, %3 the file found</extracomment>
+        <translation>„%1“: Die Datei %2 gibt es nicht, nur %3, deren Name sich in Groß- und Kleinschreibung unterscheidet (auch ein Webserver findet sie nicht)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: no file on this computer answers this address</source>
+        <extracomment>%1 the image text</extracomment>
+        <translation>„%1“: Keine Datei auf diesem Rechner entspricht dieser Adresse</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>%1 how many more</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePage</name>
     <message>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
@@ -84,208 +369,25 @@ Bsp. 1. myimage.gif   Bsp. 2. ../../myimage.gif Bsp. 3. /ordner/myimage.gif</tra
         <translation>Kinetara - Bildeinstellungen</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>Select the speed for the slide.</source>
-        <translation>Wählen Sie die Geschwindigkeit der Diashow.</translation>
-    </message>
-    <message>
-        <source>Kinetara - Speed setting</source>
-        <translation>Kinetara - Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>&amp;Automatic</source>
-        <translation>Au&amp;tomatisch</translation>
-    </message>
-    <message>
-        <source>C&amp;ustom</source>
-        <translation>&amp;Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>Select the option below. If you select Custom setting, you will need to set the speed, color, and border size.</source>
-        <translation>Wählen Sie unten eine Option. Bei „Benutzerdefiniert“ legen Sie Geschwindigkeit, Farben und Rahmenbreiten selbst fest.</translation>
-    </message>
-    <message>
-        <source>Automatic or Custom setting</source>
-        <translation>Automatisch oder benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>&amp;Finish</source>
-        <translation>&amp;Fertig stellen</translation>
-    </message>
-    <message>
-        <source>Place the path (including file name) where you want to save the file. Click on Finish to save and finish the wizard.</source>
-        <translation>Geben Sie den Pfad (mit Dateinamen) an, unter dem die Datei gespeichert wird. „Fertig stellen“ speichert sie und beendet den Assistenten.</translation>
-    </message>
-    <message>
-        <source>Example: 
-
-C:\tempkinetara.htm</source>
-        <translation>Beispiel: 
-
-C:\tempkinetara.htm</translation>
-    </message>
-    <message>
-        <source>The place where you save the file</source>
-        <translation>Speicherort der Datei</translation>
-    </message>
-    <message>
-        <source>Select each setting for the border as shown in the right. Each button next to the edit box shows color list box. </source>
-        <translation>Stellen Sie den Rahmen wie rechts gezeigt ein. Die Schaltfläche neben jedem Eingabefeld öffnet eine Farbliste. </translation>
-    </message>
-    <message>
-        <source>border-left:</source>
-        <translation>border-left:</translation>
-    </message>
-    <message>
-        <source>background-color:</source>
-        <translation>background-color:</translation>
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation>Größe:</translation>
-    </message>
-    <message>
-        <source>Color: See sample color name.</source>
-        <translation>Farbe: siehe Beispielnamen.</translation>
-    </message>
-    <message>
-        <source>border-right:</source>
-        <translation>border-right:</translation>
-    </message>
-    <message>
-        <source>border-bottom:</source>
-        <translation>border-bottom:</translation>
-    </message>
-    <message>
-        <source>border-top:</source>
-        <translation>border-top:</translation>
-    </message>
-    <message>
-        <source>TABLE setting:</source>
-        <translation>TABLE-Werte:</translation>
-    </message>
-    <message>
-        <source>TD setting:</source>
-        <translation>TD-Werte:</translation>
-    </message>
-    <message>
-        <source>Color:</source>
-        <translation>Farbe:</translation>
-    </message>
-    <message>
-        <source>Font color: 
- See Sample color names.</source>
-        <translation>Schriftfarbe: 
- Siehe Beispiel-Farbnamen.</translation>
-    </message>
-    <message>
-        <source>&amp;Sample color names...</source>
-        <translation>&amp;Beispiel-Farbnamen...</translation>
-    </message>
-    <message>
-        <source>Note: 
- If you place the wrong name for colors, the color will be black.</source>
-        <translation>Hinweis: 
- Ein falscher Farbname ergibt Schwarz.</translation>
-    </message>
-    <message>
-        <source>Select box background-color:</source>
-        <translation>background-color der Auswahlliste:</translation>
-    </message>
-    <message>
-        <source>If you are not sure for color name, just click on that button and select the color. Sample color names button also shows the sample of color and name.</source>
-        <translation>Kennen Sie einen Farbnamen nicht, klicken Sie auf die Schaltfläche daneben und wählen Sie die Farbe. „Beispiel-Farbnamen“ zeigt jede Farbe mit Namen.</translation>
-    </message>
-    <message>
-        <source>Border setting</source>
-        <translation>Rahmeneinstellungen</translation>
-    </message>
-    <message>
-        <source>Select the color you want for the control.</source>
-        <translation>Wählen Sie die gewünschte Farbe.</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>An image address cannot hold a line break.</source>
-        <translation>Eine Bildadresse darf keinen Zeilenumbruch enthalten.</translation>
-    </message>
-    <message>
-        <source>A slideshow can hold at most %1 images, and the list holds %2. Remove some before you go on.</source>
-        <translation>Eine Diashow kann höchstens %1 Bilder enthalten, die Liste enthält %2. Entfernen Sie einige, bevor Sie fortfahren.</translation>
-    </message>
-    <message>
         <source>The image list could not be saved.</source>
         <translation>Die Bilderliste konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>The slide speed could not be saved.</source>
-        <translation>Die Geschwindigkeit konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The slideshow page could not be written.</source>
-        <translation>Die Diashow-Seite konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The slideshow page was written to %1, but a scratch file could not be removed.</source>
-        <translation>Die Diashow-Seite wurde nach %1 geschrieben, aber eine Zwischendatei konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The slideshow page was written to %1, but no program could open it.</source>
-        <translation>Die Diashow-Seite wurde nach %1 geschrieben, aber kein Programm konnte sie öffnen.</translation>
-    </message>
-    <message>
-        <source>The color for &quot;%1&quot; cannot hold any of ; { } &lt; &gt; &apos; &quot; \ or a line break, nor /* or an unbalanced bracket.</source>
-        <translation>Die Farbe für „%1“ darf keines der Zeichen ; { } &lt; &gt; &apos; &quot; \ und keinen Zeilenumbruch enthalten, auch kein /* und keine unausgeglichene Klammer.</translation>
-    </message>
-    <message>
-        <source>The page of color names could not be written.</source>
-        <translation>Die Seite mit den Farbnamen konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The page of color names was written to %1, but no program could open it.</source>
-        <translation>Die Seite mit den Farbnamen wurde nach %1 geschrieben, aber kein Programm konnte sie öffnen.</translation>
-    </message>
-    <message>
-        <source>The slideshow will show no picture for these images:
-
-%1
-
-Write the page anyway?</source>
-        <translation>Die Diashow wird für diese Bilder nichts zeigen:
-
-%1
-
-Die Seite trotzdem schreiben?</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: there is no file %2</source>
-        <translation>„%1“: Die Datei %2 gibt es nicht</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: there is no file %2, only %3, whose name differs in letter case (a web server will not find it either)</source>
-        <translation>„%1“: Die Datei %2 gibt es nicht, nur %3, deren Name sich in Groß- und Kleinschreibung unterscheidet (auch ein Webserver findet sie nicht)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: no file on this computer answers this address</source>
-        <translation>„%1“: Keine Datei auf diesem Rechner entspricht dieser Adresse</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>&amp;Add image files...</source>
+        <extracomment>A menu command; &amp; marks the access letter.</extracomment>
         <translation>Bild&amp;dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Drop image files here, or choose them with %1</source>
+        <extracomment>%1 the shortcut of AddImageFilesCommand</extracomment>
+        <translation>Bilddateien hierher ziehen oder mit %1 auswählen</translation>
+    </message>
+    <message>
+        <source>Image file %1
+The page will hold its address relative to the page&apos;s own folder.</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Bilddatei %1
+Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
     </message>
     <message>
         <source>Add image files</source>
@@ -293,10 +395,12 @@ Die Seite trotzdem schreiben?</translation>
     </message>
     <message>
         <source>Images (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)</source>
+        <extracomment>An Open filter: keep the patterns in brackets.</extracomment>
         <translation>Bilder (*.apng *.avif *.bmp *.gif *.ico *.jpeg *.jpg *.png *.svg *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
+        <extracomment>An Open filter: keep the pattern in brackets.</extracomment>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
@@ -308,79 +412,134 @@ Die Seite trotzdem schreiben?</translation>
         <translation>Bilder der Diashow</translation>
     </message>
     <message>
-        <source>Path and file name of the page</source>
-        <translation>Pfad und Dateiname der Seite</translation>
+        <source>Only files can be added to the list. These were not added:
+
+%1</source>
+        <extracomment>%1 one line each</extracomment>
+        <translation>Nur Dateien können in die Liste aufgenommen werden. Diese wurden nicht aufgenommen:
+
+%1</translation>
     </message>
     <message>
-        <source>color</source>
-        <translation>Farbe</translation>
+        <source>Order</source>
+        <extracomment>The heading of the column with each image&apos;s place in the slideshow: 1, 2, 3...</extracomment>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
-        <source>Choose a named color for %1</source>
-        <translation>Benannte Farbe für %1 wählen</translation>
+        <source>Image</source>
+        <extracomment>The heading of the column with the image addresses.</extracomment>
+        <translation>Bild</translation>
     </message>
     <message>
-        <source>size</source>
-        <translation>Größe</translation>
+        <source>&amp;About Kinetara...</source>
+        <extracomment>A window menu command; &amp; marks the access letter.</extracomment>
+        <translation>Ü&amp;ber Kinetara...</translation>
     </message>
+    <message>
+        <source>You need at least 2 items.</source>
+        <translation>Sie brauchen mindestens 2 Einträge.</translation>
+    </message>
+    <message>
+        <source>Please place the proper image file name.</source>
+        <translation>Bitte geben Sie einen gültigen Bilddateinamen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>Au&amp;tomatisch</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom</source>
+        <translation>&amp;Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select the option below. If you select Custom setting, you will need to set the speed, color, and border size.</source>
+        <translation>Wählen Sie unten eine Option. Bei „Benutzerdefiniert“ legen Sie Geschwindigkeit, Farben und Rahmenbreiten selbst fest.</translation>
+    </message>
+    <message>
+        <source>Automatic or Custom setting</source>
+        <translation>Automatisch oder benutzerdefiniert</translation>
+    </message>
+</context>
+<context>
+    <name>PageCommand</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 the option</extracomment>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>%1 the option</extracomment>
         <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
         <source>no page to write: give one with -o PAGE</source>
+        <extracomment>Keep &quot;-o PAGE&quot; as it is: it is the option to give.</extracomment>
         <translation>keine Seite zu schreiben: Geben Sie eine mit -o PAGE an</translation>
     </message>
     <message>
         <source>unknown speed &apos;%1&apos; (the speeds are %2)</source>
+        <extracomment>%1 the speed given, %2 the speeds there are</extracomment>
         <translation>unbekannte Geschwindigkeit „%1“ (möglich sind %2)</translation>
     </message>
     <message>
-        <source>the delay &apos;%1&apos; is not a number of milliseconds in decimal digits</source>
-        <translation>die Verzögerung „%1“ ist keine Zahl von Millisekunden in Dezimalziffern</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a setting: give NAME=VALUE</source>
+        <extracomment>%1 the text given</extracomment>
         <translation>„%1“ ist keine Einstellung: Geben Sie NAME=VALUE an</translation>
     </message>
     <message>
         <source>unknown setting &apos;%1&apos; (see --help for the names)</source>
+        <extracomment>%1 the name given</extracomment>
         <translation>unbekannte Einstellung „%1“ (die Namen nennt --help)</translation>
     </message>
     <message>
-        <source>%1 cannot be &apos;%2&apos; (the sizes are %3)</source>
-        <translation>%1 kann nicht „%2“ sein (möglich sind %3)</translation>
-    </message>
-    <message>
         <source>the custom look needs all twenty settings; missing: %1</source>
+        <extracomment>%1 the names, comma-separated</extracomment>
         <translation>das benutzerdefinierte Aussehen braucht alle zwanzig Einstellungen; es fehlen: %1</translation>
     </message>
     <message>
         <source>%1, line %2: not a NAME=VALUE setting</source>
+        <extracomment>%1 the file, %2 the line number</extracomment>
         <translation>%1, Zeile %2: keine Einstellung NAME=VALUE</translation>
     </message>
     <message>
         <source>standard input can be read only once (--list - given twice)</source>
+        <extracomment>kinetara-page: why nothing was written, and warnings.</extracomment>
         <translation>die Standardeingabe kann nur einmal gelesen werden (--list - zweimal angegeben)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>image addresses that lead to no file: %1; the page was not written (--strict)</source>
+        <extracomment>%1 how many addresses lead nowhere</extracomment>
         <translation>Bildadressen, die zu keiner Datei führen: %1; die Seite wurde nicht geschrieben (--strict)</translation>
     </message>
     <message>
         <source>warning: %1</source>
+        <extracomment>%1 the warning</extracomment>
         <translation>Warnung: %1</translation>
     </message>
     <message>
@@ -395,6 +554,7 @@ Settings of the custom look (all twenty are needed):
 %2
 Exit status: 0 the page was written, 1 it was not, 2 a usage error.
 </source>
+        <extracomment>%1 the options, %2 the settings. Keep the option names, PAGE and IMAGE as they are.</extracomment>
         <translation>Aufruf: kinetara-page -o PAGE [Optionen] IMAGE...
 Schreibt eine Diashow-Seite der Bilder nach PAGE, dieselbe Seite, die der
 Assistent kinetara schreibt. Jede Datei IMAGE wird eine Adresse relativ zum
@@ -410,34 +570,6 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
 </translation>
     </message>
     <message>
-        <source>Only files can be added to the list. These were not added:
-
-%1</source>
-        <translation>Nur Dateien können in die Liste aufgenommen werden. Diese wurden nicht aufgenommen:
-
-%1</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>Reihenfolge</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>HTML Files (*.htm)</source>
-        <translation>HTML-Dateien (*.htm)</translation>
-    </message>
-    <message>
-        <source> HTML files (*.html)</source>
-        <translation> HTML-Dateien (*.html)</translation>
-    </message>
-    <message>
         <source>the slideshow page to write</source>
         <translation>die zu schreibende Diashow-Seite</translation>
     </message>
@@ -451,6 +583,7 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
     </message>
     <message>
         <source>very-slow, slow, moderate, fast or very-fast</source>
+        <extracomment>The speed names stay in English: they are what the command line takes.</extracomment>
         <translation>very-slow, slow, moderate, fast oder very-fast</translation>
     </message>
     <message>
@@ -483,141 +616,153 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
     </message>
     <message>
         <source>a color</source>
+        <extracomment>The wizard&apos;s command line.. In kinetara-page --help, what a colour setting takes.</extracomment>
         <translation>eine Farbe</translation>
     </message>
+</context>
+<context>
+    <name>Refusals</name>
     <message>
-        <source>A wizard that turns a list of image addresses into one self-contained HTML slideshow page.</source>
-        <translation>Ein Assistent, der aus einer Liste von Bildadressen eine eigenständige HTML-Diashow-Seite macht.</translation>
+        <source>An image address cannot hold a line break.</source>
+        <translation>Eine Bildadresse darf keinen Zeilenumbruch enthalten.</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Aufruf: %1 [Optionen]</translation>
+        <source>A slideshow can hold at most %1 images, and the list holds %2. Remove some before you go on.</source>
+        <extracomment>%1 the limit, %2 the list&apos;s length</extracomment>
+        <translation>Eine Diashow kann höchstens %1 Bilder enthalten, die Liste enthält %2. Entfernen Sie einige, bevor Sie fortfahren.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument „%1“</translation>
+        <source>The color for &quot;%1&quot; cannot hold any of ; { } &lt; &gt; &apos; &quot; \ or a line break, nor /* or an unbalanced bracket.</source>
+        <extracomment>%1 the setting</extracomment>
+        <translation>Die Farbe für „%1“ darf keines der Zeichen ; { } &lt; &gt; &apos; &quot; \ und keinen Zeilenumbruch enthalten, auch kein /* und keine unausgeglichene Klammer.</translation>
     </message>
     <message>
-        <source> (see %1 --help)</source>
-        <translation> (siehe %1 --help)</translation>
+        <source>the delay &apos;%1&apos; is not a number of milliseconds in decimal digits</source>
+        <extracomment>%1 the delay given</extracomment>
+        <translation>die Verzögerung „%1“ ist keine Zahl von Millisekunden in Dezimalziffern</translation>
     </message>
     <message>
-        <source>&amp;About Kinetara...</source>
-        <translation>Ü&amp;ber Kinetara...</translation>
+        <source>%1 cannot be &apos;%2&apos; (the sizes are %3)</source>
+        <extracomment>%1 the setting, %2 the value given, %3 the sizes there are</extracomment>
+        <translation>%1 kann nicht „%2“ sein (möglich sind %3)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePage</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
     <message>
-        <source>Please make sure that all text boxes are filled.</source>
-        <translation>Bitte füllen Sie alle Textfelder aus.</translation>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
     </message>
     <message>
-        <source>You need at least 2 items.</source>
-        <translation>Sie brauchen mindestens 2 Einträge.</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Place the path (including file name) where you want to save the file. Click on Finish to save and finish the wizard.</source>
+        <translation>Geben Sie den Pfad (mit Dateinamen) an, unter dem die Datei gespeichert wird. „Fertig stellen“ speichert sie und beendet den Assistenten.</translation>
+    </message>
+    <message>
+        <source>Example: 
+
+C:\tempkinetara.htm</source>
+        <translation>Beispiel: 
+
+C:\tempkinetara.htm</translation>
+    </message>
+    <message>
+        <source>The place where you save the file</source>
+        <translation>Speicherort der Datei</translation>
+    </message>
+    <message>
+        <source>Path and file name of the page</source>
+        <translation>Pfad und Dateiname der Seite</translation>
+    </message>
+    <message>
+        <source>Choose the path and file name of the page</source>
+        <extracomment>kinetara-page: usage errors, each one line.</extracomment>
+        <translation>Pfad und Dateinamen der Seite wählen</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.htm)</source>
+        <extracomment>A Save As filter: keep the pattern in brackets.</extracomment>
+        <translation>HTML-Dateien (*.htm)</translation>
+    </message>
+    <message>
+        <source> HTML files (*.html)</source>
+        <extracomment>What a screen reader calls the controls that no label names alone.. A Save As filter: keep the pattern in brackets. The leading blank is part of the original text.</extracomment>
+        <translation> HTML-Dateien (*.html)</translation>
     </message>
     <message>
         <source>You must give the path and file name to save the file.</source>
         <translation>Geben Sie Pfad und Dateinamen an, um die Datei zu speichern.</translation>
     </message>
+</context>
+<context>
+    <name>SpeedPage</name>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select the speed for the slide.</source>
+        <translation>Wählen Sie die Geschwindigkeit der Diashow.</translation>
+    </message>
+    <message>
+        <source>Kinetara - Speed setting</source>
+        <translation>Kinetara - Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>The slide speed could not be saved.</source>
+        <translation>Die Geschwindigkeit konnte nicht gespeichert werden.</translation>
+    </message>
     <message>
         <source>Please choose the speed. </source>
+        <extracomment>The blank at the end is part of the original text.</extracomment>
         <translation>Bitte wählen Sie die Geschwindigkeit. </translation>
     </message>
     <message>
-        <source>Please place the proper image file name.</source>
-        <translation>Bitte geben Sie einen gültigen Bilddateinamen ein.</translation>
+        <source>Very slow</source>
+        <translation>Sehr langsam</translation>
     </message>
     <message>
-        <source>The file is in use by another program.</source>
-        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
+        <source>Slow</source>
+        <translation>Langsam</translation>
     </message>
     <message>
-        <source>The file is in use by another Kinetara window.</source>
-        <translation>Die Datei wird von einem anderen Kinetara-Fenster verwendet.</translation>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
     </message>
     <message>
-        <source>It is not a regular file.</source>
-        <translation>Sie ist keine reguläre Datei.</translation>
+        <source>Fast</source>
+        <translation>Schnell</translation>
     </message>
     <message>
-        <source>The image list is empty.</source>
-        <translation>Die Bilderliste ist leer.</translation>
+        <source>Very fast</source>
+        <translation>Sehr schnell</translation>
     </message>
+</context>
+<context>
+    <name>WindowMenu</name>
     <message>
-        <source>It does not hold a slide delay.</source>
-        <translation>Sie enthält keine Verzögerung zwischen den Bildern.</translation>
-    </message>
-    <message>
-        <source>It is the file in which the wizard keeps its own data.</source>
-        <translation>Es ist die Datei, in der der Assistent seine eigenen Daten hält.</translation>
-    </message>
-    <message>
-        <source>It is a file the page is made from.</source>
-        <translation>Es ist eine Datei, aus der die Seite entsteht.</translation>
-    </message>
-    <message>
-        <source>It holds more than %1 images, more than a browser can show in one slideshow.</source>
-        <translation>Sie enthält mehr als %1 Bilder, mehr als ein Browser in einer Diashow zeigen kann.</translation>
-    </message>
-    <message>
-        <source>Font color:</source>
-        <translation>Schriftfarbe:</translation>
-    </message>
-    <message>
-        <source>Drop image files here, or choose them with %1</source>
-        <translation>Bilddateien hierher ziehen oder mit %1 auswählen</translation>
-    </message>
-    <message>
-        <source>Image file %1
-The page will hold its address relative to the page&apos;s own folder.</source>
-        <translation>Bilddatei %1
-Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
-    </message>
-    <message>
-        <source>Choose the path and file name of the page</source>
-        <translation>Pfad und Dateinamen der Seite wählen</translation>
-    </message>
-    <message>
-        <source>cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation>Es kann kein Fenster geöffnet werden: keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
-    </message>
-    <message>
-        <source>cannot open a window on %1: %2</source>
-        <translation>Auf %1 kann kein Fenster geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>; nor on %1: %2</source>
-        <translation>; auch nicht auf %1: %2</translation>
-    </message>
-    <message>
-        <source>Qt&apos;s &quot;%1&quot; platform plugin is not installed</source>
-        <translation>Das Qt-Plattformmodul „%1“ ist nicht installiert</translation>
-    </message>
-    <message>
-        <source>DISPLAY is unset</source>
-        <translation>DISPLAY ist nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>that is not the name of an X display</source>
-        <translation>das ist kein Name einer X-Anzeige</translation>
-    </message>
-    <message>
-        <source>the X server has no such screen</source>
-        <translation>der X-Server hat keinen solchen Bildschirm</translation>
-    </message>
-    <message>
-        <source>no X server answers there</source>
-        <translation>dort antwortet kein X-Server</translation>
-    </message>
-    <message>
-        <source>the X server refused the authorisation</source>
-        <translation>der X-Server hat die Anmeldung abgelehnt</translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR, where its socket would be, is unset</source>
-        <translation>XDG_RUNTIME_DIR, wo sein Socket läge, ist nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>no Wayland compositor answers at %1 (%2)</source>
-        <translation>unter %1 antwortet kein Wayland-Compositor (%2)</translation>
+        <source>&amp;Close</source>
+        <extracomment>The window menu&apos;s command that closes the window; &amp; marks the access letter.</extracomment>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

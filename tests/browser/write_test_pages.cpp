@@ -96,18 +96,18 @@ QByteArray CustomStyle() {
 bool WritePage(const QString& dir, const QString& fileName, const QByteArrayList& texts,
                bool custom) {
     FileResult result = WriteListItems(ImageTexts(texts), dir);
-    if (result && custom)
+    if (result.ok() && custom)
         result = WriteSpeed(QByteArray::number(kCustomDelayMs), dir);
     bool pageWritten = false;
-    if (result) {
+    if (result.ok()) {
         const SlideshowWritten written =
             WriteSlideshow(dir + u'/' + fileName, ReadSlideshow(custom, dir),
                            custom ? CustomStyle() : QByteArray());
         pageWritten = written.pageWritten;
         // A scratch file left behind is a fault too, even with the page in place.
-        result = written.failure;
+        result = written.result;
     }
-    if (!result)
+    if (!result.ok())
         std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(result.path),
                      int(result.error), result.systemError);
     return pageWritten && result.ok();
@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
     const QString framesFile = u"frames.html"_s;
     if (const FileResult host =
             WriteWholeFile(dir + u'/' + framesFile, "<!DOCTYPE html><title>frames</title>");
-        !host) {
+        !host.ok()) {
         std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(host.path), int(host.error),
                      host.systemError);
         return 1;
@@ -434,8 +434,8 @@ int main(int argc, char** argv) {
     };
     const FileResult written =
         WriteWholeFile(dir + u"/pages.json"_s, QJsonDocument(pages).toJson());
-    if (!written)
+    if (!written.ok())
         std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(written.path),
                      int(written.error), written.systemError);
-    return written ? 0 : 1;
+    return written.ok() ? 0 : 1;
 }

@@ -3,14 +3,14 @@
 // one typed address, for travel.test.mjs to move and open in a browser.
 // KINETARA_TRAVEL_DIR names the folder to fill; travel.json there says what
 // was written.
-#include "CImagePage.h"
-#include "CModePage.h"
-#include "CSavePage.h"
-#include "CWizardApp.h"
+#include "ImagePage.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "ModePage.h"
+#include "SavePage.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
+#include "WizardApp.h"
 
 #include <QDir>
 #include <QImage>
@@ -46,13 +46,13 @@ void Press(QWidget* page, int id) {
 }
 
 // Drops files on the list as a file manager does.
-void DropFiles(CImagePage* page, const QStringList& files) {
+void DropFiles(ImagePage* page, const QStringList& files) {
     QList<QUrl> urls;
     for (const QString& file : files)
         urls.append(QUrl::fromLocalFile(file));
     QMimeData data;
     data.setUrls(urls);
-    QWidget* list = page->ControlAs<QTreeWidget>(CImagePage::IDC_LIST)->viewport();
+    QWidget* list = page->ControlAs<QTreeWidget>(ImagePage::IDC_LIST)->viewport();
     const QPoint at = list->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &enter);
@@ -87,25 +87,23 @@ class TravelPageWriter : public QObject {
         ScratchDirectory scratch;
         ShellRecorder shell;
         MessageRecorder questions(true);
-        const auto save = [&](CSavePage* page) {
-            page->ControlAs<QLineEdit>(CSavePage::IDC_PATH)
+        const auto save = [&](SavePage* page) {
+            page->ControlAs<QLineEdit>(SavePage::IDC_PATH)
                 ->setText(tree + u'/' + QLatin1String(kPage));
-            Press(page, CSavePage::IDC_FINISH);
+            Press(page, SavePage::IDC_FINISH);
         };
-        const auto mode = [&](CModePage* page) {
-            ModalDriver::OnNext<CSavePage>(save, page);
-            Press(page, CModePage::IDC_NEXT);
+        const auto mode = [&](ModePage* page) {
+            ModalDriver::OnNext<SavePage>(save, page);
+            Press(page, ModePage::IDC_NEXT);
         };
-        ModalDriver::OnNext<CImagePage>([&](CImagePage* page) {
+        ModalDriver::OnNext<ImagePage>([&](ImagePage* page) {
             DropFiles(page, files);
-            page->ControlAs<QLineEdit>(CImagePage::IDC_IMAGE)
-                ->setText(QLatin1String(kTypedAddress));
-            Press(page, CImagePage::IDC_ADD);
-            ModalDriver::OnNext<CModePage>(mode, page);
-            Press(page, CImagePage::IDC_NEXT);
+            page->ControlAs<QLineEdit>(ImagePage::IDC_IMAGE)->setText(QLatin1String(kTypedAddress));
+            Press(page, ImagePage::IDC_ADD);
+            ModalDriver::OnNext<ModePage>(mode, page);
+            Press(page, ImagePage::IDC_NEXT);
         });
-        CWizardApp app;
-        QVERIFY(!app.InitInstance());
+        WizardApp().Run();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
 
         // Every file leads somewhere: only the typed address is asked about.

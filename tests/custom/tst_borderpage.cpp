@@ -1,8 +1,7 @@
 #include "ActiveWindow.h"
-#include "CBorderPage.h"
-#include "CColorDlg.h"
-#include "CSavePage.h"
-#include "CSpeedPage.h"
+#include "BorderPage.h"
+#include "BorderPageRows.h"
+#include "ColorDialog.h"
 #include "ColorNamesPage.h"
 #include "CustomStyle.h"
 #include "DroppedList.h"
@@ -12,8 +11,10 @@
 #include "NoBrowserDesktop.h"
 #include "PageFixture.h"
 #include "PageTexts.h"
+#include "SavePage.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
+#include "SpeedPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,9 +30,9 @@ namespace {
 // The colour boxes and the size lists, in the order of the settings.
 QList<int> BoxesOf(SettingKind kind) {
     QList<int> boxes;
-    for (const StyleSettingRow& setting : kStyleSettings) {
-        if (setting.kind == kind)
-            boxes.append(setting.box);
+    for (int place = 0; place < kStyleSettingCount; ++place) {
+        if (kStyleSettings.at(place).kind == kind)
+            boxes.append(kBorderPageRows.at(place).box);
     }
     return boxes;
 }
@@ -96,7 +97,7 @@ class BorderPageTest : public QObject {
     Q_OBJECT
 
   private:
-    struct Page : PageFixture<CBorderPage> {
+    struct Page : PageFixture<BorderPage> {
 
         QLineEdit* Box(int id) const { return page.ControlAs<QLineEdit>(id); }
         QComboBox* SizeList(int id) const { return page.ControlAs<QComboBox>(id); }
@@ -110,14 +111,15 @@ class BorderPageTest : public QObject {
                 colors.append(Box(id)->text());
             return colors;
         }
-        // Presses Next and hands back the save page's look if it ran.
-        std::optional<std::pair<int, QByteArray>> PressNext() {
-            std::optional<std::pair<int, QByteArray>> look;
-            ModalDriver::OnNext<CSavePage>([&](CSavePage* save) {
-                look.emplace(save->m_bCustom, save->m_strStyle);
+        // Presses Next and hands back the save page's custom style if it ran.
+        std::optional<QByteArray> PressNext() {
+            std::optional<QByteArray> look;
+            ModalDriver::OnNext<SavePage>([&](SavePage* save) {
+                look = save->CustomStyle();
+                QVERIFY(look);
                 save->reject();
             });
-            Press(CBorderPage::IDC_NEXT);
+            Press(BorderPage::IDC_NEXT);
             return look;
         }
         // Presses a button that must leave the page as it is.
@@ -153,8 +155,8 @@ class BorderPageTest : public QObject {
             QCOMPARE(list->currentText(), QStringLiteral("0.1cm"));
             QVERIFY(!list->isEditable());
         }
-        QCOMPARE(QApplication::focusWidget(), page.page.Control(CBorderPage::IDC_FONT_COLOR));
-        QVERIFY(!page.page.ControlAs<QLabel>(CBorderPage::IDC_DIAGRAM)->pixmap().isNull());
+        QCOMPARE(QApplication::focusWidget(), page.page.Control(BorderPage::IDC_FONT_COLOR));
+        QVERIFY(!page.page.ControlAs<QLabel>(BorderPage::IDC_DIAGRAM)->pixmap().isNull());
     }
 
     void aDroppedSizeListOpensBelowItsBox() {
@@ -162,7 +164,7 @@ class BorderPageTest : public QObject {
         page.page.move(0, 0); // room below on the smallest screen
         page.page.show();
         for (const int id : kSizeListIds)
-            CheckDroppedList(*page.SizeList(id), CBorderPage::IDD, id);
+            CheckDroppedList(*page.SizeList(id), BorderPage::IDD, id);
     }
 
     // A Wayland compositor sends the keys to the page, which keeps the keyboard
@@ -235,11 +237,11 @@ class BorderPageTest : public QObject {
         }
         QCOMPARE(named, 12 + 12 + 8);
         QCOMPARE(names.size(), named);
-        QCOMPARE(page.page.Control(CBorderPage::IDC_TD_LEFT_COLOR)->accessibleName(),
+        QCOMPARE(page.page.Control(BorderPage::IDC_TD_LEFT_COLOR)->accessibleName(),
                  QStringLiteral("TD setting: border-left: color"));
-        QCOMPARE(page.page.Control(CBorderPage::IDC_TABLE_BOTTOM_SIZE)->accessibleName(),
+        QCOMPARE(page.page.Control(BorderPage::IDC_TABLE_BOTTOM_SIZE)->accessibleName(),
                  QStringLiteral("TABLE setting: border-bottom: size"));
-        QCOMPARE(page.page.Control(CBorderPage::IDC_FONT_COLOR)->accessibleName(),
+        QCOMPARE(page.page.Control(BorderPage::IDC_FONT_COLOR)->accessibleName(),
                  QStringLiteral("Font color"));
     }
 
@@ -258,7 +260,7 @@ class BorderPageTest : public QObject {
         if (emptyBox)
             page.Box(emptyBox)->clear();
         const QStringList before = page.Colors();
-        page.PressExpectingToStay(CBorderPage::IDC_NEXT);
+        page.PressExpectingToStay(BorderPage::IDC_NEXT);
         QCOMPARE(messages.Messages(),
                  QStringList{u"Please make sure that all text boxes are filled."_s});
         QCOMPARE(page.Colors(), before);
@@ -270,12 +272,11 @@ class BorderPageTest : public QObject {
         page.page.show();
         for (const int id : kColorBoxIds)
             page.Box(id)->setText(QStringLiteral("color%1").arg(id));
-        page.Box(CBorderPage::IDC_FONT_COLOR)->setText(QStringLiteral("grün"));
+        page.Box(BorderPage::IDC_FONT_COLOR)->setText(QStringLiteral("grün"));
         for (int list = 0; list < 8; ++list)
             page.SizeList(kSizeListIds[list])->setCurrentIndex(list + 1);
         const auto look = page.PressNext();
         QVERIFY(look);
-        QCOMPARE(look->first, 1);
         StyleSettings expected;
         for (const auto& control : kControlSettings) {
             const QWidget* widget = page.page.Control(control.id);
@@ -284,7 +285,7 @@ class BorderPageTest : public QObject {
                                                         : page.SizeList(control.id)->currentText())
                     .toUtf8();
         }
-        QCOMPARE(look->second, BuildCustomStyle(expected));
+        QCOMPARE(*look, BuildCustomStyle(expected));
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
     }
 
@@ -306,7 +307,7 @@ class BorderPageTest : public QObject {
         const auto look = page.PressNext();
         QVERIFY(look);
         QVERIFY(messages.Messages().isEmpty());
-        const QByteArrayList values = PlaceholderValues(look->second);
+        const QByteArrayList values = PlaceholderValues(*look);
         QCOMPARE(values.size(), 20);
         for (const int position : {0, 2, 4, 6, 8, 9, 11, 13, 15, 17, 18, 19})
             QCOMPARE(values.at(position), color.toUtf8());
@@ -316,41 +317,40 @@ class BorderPageTest : public QObject {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("setting");
-        QTest::newRow(";") << int(CBorderPage::IDC_FONT_COLOR) << "red;"
+        QTest::newRow(";") << int(BorderPage::IDC_FONT_COLOR) << "red;"
                            << "Font color:";
-        QTest::newRow("{") << int(CBorderPage::IDC_SELECT_BACKGROUND) << "{red"
+        QTest::newRow("{") << int(BorderPage::IDC_SELECT_BACKGROUND) << "{red"
                            << "Select box background-color:";
-        QTest::newRow("}") << int(CBorderPage::IDC_TABLE_BACKGROUND) << "re}d"
+        QTest::newRow("}") << int(BorderPage::IDC_TABLE_BACKGROUND) << "re}d"
                            << "background-color: (TABLE setting:)";
-        QTest::newRow("<") << int(CBorderPage::IDC_TABLE_LEFT_COLOR) << "<b"
+        QTest::newRow("<") << int(BorderPage::IDC_TABLE_LEFT_COLOR) << "<b"
                            << "border-left: (TABLE setting:)";
-        QTest::newRow(">") << int(CBorderPage::IDC_TABLE_TOP_COLOR) << "red>"
+        QTest::newRow(">") << int(BorderPage::IDC_TABLE_TOP_COLOR) << "red>"
                            << "border-top: (TABLE setting:)";
-        QTest::newRow("'") << int(CBorderPage::IDC_TABLE_RIGHT_COLOR) << "'red'"
+        QTest::newRow("'") << int(BorderPage::IDC_TABLE_RIGHT_COLOR) << "'red'"
                            << "border-right: (TABLE setting:)";
-        QTest::newRow("\"") << int(CBorderPage::IDC_TABLE_BOTTOM_COLOR) << "\"red\""
+        QTest::newRow("\"") << int(BorderPage::IDC_TABLE_BOTTOM_COLOR) << "\"red\""
                             << "border-bottom: (TABLE setting:)";
-        QTest::newRow("\\") << int(CBorderPage::IDC_TD_BACKGROUND) << "red\\9"
+        QTest::newRow("\\") << int(BorderPage::IDC_TD_BACKGROUND) << "red\\9"
                             << "background-color: (TD setting:)";
-        QTest::newRow("LF") << int(CBorderPage::IDC_TD_LEFT_COLOR) << "red\nblue"
+        QTest::newRow("LF") << int(BorderPage::IDC_TD_LEFT_COLOR) << "red\nblue"
                             << "border-left: (TD setting:)";
-        QTest::newRow("CR") << int(CBorderPage::IDC_TD_TOP_COLOR) << "red\r"
+        QTest::newRow("CR") << int(BorderPage::IDC_TD_TOP_COLOR) << "red\r"
                             << "border-top: (TD setting:)";
-        QTest::newRow("end of style") << int(CBorderPage::IDC_TD_RIGHT_COLOR) << "red</STYLE>"
+        QTest::newRow("end of style") << int(BorderPage::IDC_TD_RIGHT_COLOR) << "red</STYLE>"
                                       << "border-right: (TD setting:)";
-        QTest::newRow("a rule of its own")
-            << int(CBorderPage::IDC_TD_BOTTOM_COLOR) << "red}body{x:y"
-            << "border-bottom: (TD setting:)";
+        QTest::newRow("a rule of its own") << int(BorderPage::IDC_TD_BOTTOM_COLOR) << "red}body{x:y"
+                                           << "border-bottom: (TD setting:)";
         // Each of these swallows the rules after it.
-        QTest::newRow("comment") << int(CBorderPage::IDC_FONT_COLOR) << "red/*"
+        QTest::newRow("comment") << int(BorderPage::IDC_FONT_COLOR) << "red/*"
                                  << "Font color:";
-        QTest::newRow("unclosed (") << int(CBorderPage::IDC_TABLE_BACKGROUND) << "rgb(255, 0, 0"
+        QTest::newRow("unclosed (") << int(BorderPage::IDC_TABLE_BACKGROUND) << "rgb(255, 0, 0"
                                     << "background-color: (TABLE setting:)";
-        QTest::newRow("unclosed [") << int(CBorderPage::IDC_TD_BACKGROUND) << "[red"
+        QTest::newRow("unclosed [") << int(BorderPage::IDC_TD_BACKGROUND) << "[red"
                                     << "background-color: (TD setting:)";
-        QTest::newRow(") before (") << int(CBorderPage::IDC_TD_BOTTOM_COLOR) << ")red("
+        QTest::newRow(") before (") << int(BorderPage::IDC_TD_BOTTOM_COLOR) << ")red("
                                     << "border-bottom: (TD setting:)";
-        QTest::newRow("crossed pairs") << int(CBorderPage::IDC_SELECT_BACKGROUND) << "([)]"
+        QTest::newRow("crossed pairs") << int(BorderPage::IDC_SELECT_BACKGROUND) << "([)]"
                                        << "Select box background-color:";
     }
     void nextRefusesAColorThatBreaksTheStyle() {
@@ -363,7 +363,7 @@ class BorderPageTest : public QObject {
         QTRY_VERIFY(IsActiveWindow(page.page));
         page.FillColors(QStringLiteral("red"));
         page.Box(box)->setText(color);
-        page.PressExpectingToStay(CBorderPage::IDC_NEXT);
+        page.PressExpectingToStay(BorderPage::IDC_NEXT);
         QCOMPARE(messages.Messages().size(), 1);
         QVERIFY2(messages.Messages().constFirst().contains(setting),
                  qPrintable(messages.Messages().constFirst()));
@@ -388,11 +388,11 @@ class BorderPageTest : public QObject {
         page.page.show();
         page.FillColors(QStringLiteral("old"));
         bool pickerRan = false;
-        ModalDriver::OnNext<CColorDlg>([&](CColorDlg* picker) {
+        ModalDriver::OnNext<ColorDialog>([&](ColorDialog* picker) {
             pickerRan = true;
-            auto* colors = picker->ControlAs<QListWidget>(CColorDlg::IDC_COLORS);
+            auto* colors = picker->ControlAs<QListWidget>(ColorDialog::IDC_COLORS);
             colors->findItems(QStringLiteral("navy"), Qt::MatchExactly).value(0)->setSelected(true);
-            picker->ControlAs<QPushButton>(CColorDlg::IDC_OK)->click();
+            picker->ControlAs<QPushButton>(ColorDialog::IDC_OK)->click();
         });
         page.Press(button);
         QVERIFY(pickerRan);
@@ -412,9 +412,9 @@ class BorderPageTest : public QObject {
         QFETCH(int, way);
         Page page;
         page.page.show();
-        page.Box(CBorderPage::IDC_TD_LEFT_COLOR)->setText(QStringLiteral("teal"));
-        ModalDriver::OnNext<CColorDlg>([way](CColorDlg* picker) {
-            auto* colors = picker->ControlAs<QListWidget>(CColorDlg::IDC_COLORS);
+        page.Box(BorderPage::IDC_TD_LEFT_COLOR)->setText(QStringLiteral("teal"));
+        ModalDriver::OnNext<ColorDialog>([way](ColorDialog* picker) {
+            auto* colors = picker->ControlAs<QListWidget>(ColorDialog::IDC_COLORS);
             if (way != 2)
                 colors->item(95)->setSelected(true);
             if (way == 0)
@@ -422,16 +422,16 @@ class BorderPageTest : public QObject {
             else if (way == 1)
                 picker->close();
             else
-                picker->ControlAs<QPushButton>(CColorDlg::IDC_OK)->click();
+                picker->ControlAs<QPushButton>(ColorDialog::IDC_OK)->click();
         });
-        page.Press(CBorderPage::IDC_PICK_TD_LEFT_COLOR);
-        QCOMPARE(page.Box(CBorderPage::IDC_TD_LEFT_COLOR)->text(), QStringLiteral("teal"));
+        page.Press(BorderPage::IDC_PICK_TD_LEFT_COLOR);
+        QCOMPARE(page.Box(BorderPage::IDC_TD_LEFT_COLOR)->text(), QStringLiteral("teal"));
     }
 
     void sampleColorNamesOpensAPageOfAllNames() {
         ShellRecorder shell;
         Page page;
-        page.Press(CBorderPage::IDC_SAMPLE_COLORS);
+        page.Press(BorderPage::IDC_SAMPLE_COLORS);
         QCOMPARE(shell.Opened().size(), 1);
         QFile opened(shell.Opened().constFirst().toLocalFile());
         QVERIFY(opened.open(QIODevice::ReadOnly));
@@ -450,7 +450,7 @@ class BorderPageTest : public QObject {
         MessageRecorder messages;
         Page page;
         page.page.show();
-        page.Press(CBorderPage::IDC_SAMPLE_COLORS);
+        page.Press(BorderPage::IDC_SAMPLE_COLORS);
         QCOMPARE(messages.Messages(),
                  QStringList{MessageText(Message::ColorNamesNotOpened).arg(ColorNamesPagePath())});
         QVERIFY(page.page.isVisible());
@@ -463,7 +463,7 @@ class BorderPageTest : public QObject {
         ShellRecorder shell;
         MessageRecorder messages;
         Page page;
-        page.Press(CBorderPage::IDC_SAMPLE_COLORS);
+        page.Press(BorderPage::IDC_SAMPLE_COLORS);
         QDir(path).removeRecursively();
         QCOMPARE(messages.Messages().size(), 1);
         QVERIFY(messages.Messages().constFirst().contains(path));
@@ -475,11 +475,11 @@ class BorderPageTest : public QObject {
         page.page.show();
         page.FillColors(QStringLiteral("red"));
         QString speedShown;
-        ModalDriver::OnNext<CSpeedPage>([&](CSpeedPage* speed) {
-            speedShown = speed->ControlAs<QComboBox>(CSpeedPage::IDC_SPEED)->currentText();
+        ModalDriver::OnNext<SpeedPage>([&](SpeedPage* speed) {
+            speedShown = speed->ControlAs<QComboBox>(SpeedPage::IDC_SPEED)->currentText();
             speed->reject();
         });
-        page.Press(CBorderPage::IDC_BACK);
+        page.Press(BorderPage::IDC_BACK);
         QCOMPARE(speedShown, QStringLiteral("Moderate"));
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
     }

@@ -1,13 +1,13 @@
-#include "CAboutDlg.h"
-#include "CBorderPage.h"
-#include "CColorDlg.h"
-#include "CImagePage.h"
-#include "CModePage.h"
-#include "CSavePage.h"
-#include "CSpeedPage.h"
+#include "AboutDialog.h"
+#include "BorderPage.h"
+#include "ColorDialog.h"
 #include "DialogBuilder.h"
 #include "DialogUnits.h"
+#include "ImagePage.h"
 #include "Images.h"
+#include "ModePage.h"
+#include "SavePage.h"
+#include "SpeedPage.h"
 #include "Translations.h"
 
 #include <QComboBox>
@@ -37,13 +37,13 @@ const struct {
     int templateId;
     PageFactory make;
 } kPages[] = {
-    {"about", CAboutDlg::IDD_ABOUTBOX, Make<CAboutDlg>()},
-    {"image", CImagePage::IDD, Make<CImagePage>()},
-    {"mode", CModePage::IDD, Make<CModePage>()},
-    {"speed", CSpeedPage::IDD, Make<CSpeedPage>()},
-    {"border", CBorderPage::IDD, Make<CBorderPage>()},
-    {"save", CSavePage::IDD, Make<CSavePage>()},
-    {"color", CColorDlg::IDD, Make<CColorDlg>()},
+    {"about", AboutDialog::IDD_ABOUTBOX, Make<AboutDialog>()},
+    {"image", ImagePage::IDD, Make<ImagePage>()},
+    {"mode", ModePage::IDD, Make<ModePage>()},
+    {"speed", SpeedPage::IDD, Make<SpeedPage>()},
+    {"border", BorderPage::IDD, Make<BorderPage>()},
+    {"save", SavePage::IDD, Make<SavePage>()},
+    {"color", ColorDialog::IDD, Make<ColorDialog>()},
 };
 
 // Closed, a drop-down list stands as tall as the edit boxes beside it; the rest
@@ -185,10 +185,10 @@ class LayoutTest : public QObject {
 
     void theBorderDiagramIsDrawnForTheScreensPixelRatio() {
         const qreal ratio = qApp->devicePixelRatio();
-        CBorderPage page;
+        BorderPage page;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const auto* diagram = page.ControlAs<QLabel>(CBorderPage::IDC_DIAGRAM);
+        const auto* diagram = page.ControlAs<QLabel>(BorderPage::IDC_DIAGRAM);
         const QPixmap shown = diagram->pixmap();
         QCOMPARE(shown.devicePixelRatio(), ratio);
         QCOMPARE(shown.size(), (QSizeF(282, 194) * ratio).toSize());

@@ -1,11 +1,11 @@
-#include "CBorderPage.h"
-#include "CModePage.h"
-#include "CSpeedPage.h"
+#include "BorderPage.h"
 #include "DroppedList.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "ModePage.h"
 #include "PageFixture.h"
 #include "ScratchDirectory.h"
+#include "SpeedPage.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,8 +18,8 @@ class SpeedPageTest : public QObject {
     Q_OBJECT
 
   private:
-    struct Page : PageFixture<CSpeedPage> {
-        QComboBox* speeds = page.ControlAs<QComboBox>(CSpeedPage::IDC_SPEED);
+    struct Page : PageFixture<SpeedPage> {
+        QComboBox* speeds = page.ControlAs<QComboBox>(SpeedPage::IDC_SPEED);
     };
 
     static QStringList Labels(const QComboBox& combo) {
@@ -46,7 +46,7 @@ class SpeedPageTest : public QObject {
         page.page.move(0, 0); // room below on the smallest screen
         page.page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.page));
-        CheckDroppedList(*page.speeds, CSpeedPage::IDD, CSpeedPage::IDC_SPEED);
+        CheckDroppedList(*page.speeds, SpeedPage::IDD, SpeedPage::IDC_SPEED);
     }
 
     void nextWritesTheDelayThenRunsTheBorderPage_data() {
@@ -71,11 +71,11 @@ class SpeedPageTest : public QObject {
         page.page.show();
         page.speeds->setCurrentIndex(position);
         QByteArray fileWhenBorderPageRan;
-        ModalDriver::OnNext<CBorderPage>([&](CBorderPage* border) {
+        ModalDriver::OnNext<BorderPage>([&](BorderPage* border) {
             fileWhenBorderPageRan = scratch.Read(u"speed"_s);
             border->reject();
         });
-        page.Press(CSpeedPage::IDC_NEXT);
+        page.Press(SpeedPage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(fileWhenBorderPageRan, delay);
         QCOMPARE(page.page.result(), int(QDialog::Accepted));
@@ -89,7 +89,7 @@ class SpeedPageTest : public QObject {
         Page page;
         page.page.show();
         QTimer::singleShot(0, &ModalDriver::CloseAllModals); // closes a page that must not open
-        page.Press(CSpeedPage::IDC_NEXT);
+        page.Press(SpeedPage::IDC_NEXT);
         QCoreApplication::processEvents();
         QCOMPARE(messages.Messages().size(), 1);
         QVERIFY(messages.Messages().constFirst().contains(scratch.FilePath(u"speed"_s)));
@@ -103,7 +103,7 @@ class SpeedPageTest : public QObject {
         MessageRecorder messages;
         Page page;
         page.speeds->setCurrentIndex(-1);
-        page.Press(CSpeedPage::IDC_NEXT);
+        page.Press(SpeedPage::IDC_NEXT);
         QCOMPARE(messages.Messages(), QStringList{u"Please choose the speed. "_s});
         QVERIFY(!scratch.Exists(u"speed"_s));
         QCOMPARE(page.page.result(), 0);
@@ -114,11 +114,11 @@ class SpeedPageTest : public QObject {
         Page page;
         page.page.show();
         bool automaticChecked = false;
-        ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
-            automaticChecked = mode->ControlAs<QRadioButton>(CModePage::IDC_AUTOMATIC)->isChecked();
+        ModalDriver::OnNext<ModePage>([&](ModePage* mode) {
+            automaticChecked = mode->ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC)->isChecked();
             mode->reject();
         });
-        page.Press(CSpeedPage::IDC_BACK);
+        page.Press(SpeedPage::IDC_BACK);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QVERIFY(automaticChecked);
         QVERIFY(!scratch.Exists(u"speed"_s));

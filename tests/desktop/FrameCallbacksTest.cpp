@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-using Platform::FrameCallbackRelay;
+using Desktop::FrameCallbackRelay;
 
 namespace {
 

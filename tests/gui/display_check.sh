@@ -82,11 +82,34 @@ for case in "${cases[@]}"; do
     echo "PASS: $name"
 done
 
+# Qt's own -platform and -display choose the display over the environment, for
+# the check as for Qt.
+qt_cases=(
+    "-display names a dead X server|DISPLAY=$LIVE|-display $DEAD|cannot open a window on $DEAD: no X server answers there"
+    "-platform chooses Wayland|WAYLAND_DISPLAY=wayland-gone DISPLAY=$LIVE|-platform wayland|cannot open a window on wayland-gone: $GONE"
+)
+for case in "${qt_cases[@]}"; do
+    IFS='|' read -r name variables options line <<<"$case"
+    status=0
+    # shellcheck disable=SC2086 # the words are the options
+    in_environment "$variables" "$KINETARA" $options >"$WORK/app.log" 2>&1 || status=$?
+    [[ $status == 1 && $(cat "$WORK/app.log") == "kinetara: $line" ]] ||
+        fail "$name: kinetara ended with $status, saying: $(cat "$WORK/app.log")"
+    echo "PASS: $name"
+done
+mkdir -p "$WORK/run"
+(cd "$WORK/run" && in_environment "QT_QPA_PLATFORM=nosuch" "$KINETARA" -platform xcb \
+    -display "$LIVE" -style Fusion -reverse >"$WORK/app.log" 2>&1) &
+APP_PID=$!
+wait_for_window "Kinetara - Image setting"
+press Escape
+wait_for_exit
+echo "PASS: -platform, -display, -style and -reverse open the wizard where they say"
+
 # Past the dead Wayland socket, Qt opens the live X display, and so may we.
 in_environment "WAYLAND_DISPLAY=wayland-gone DISPLAY=$LIVE" "$PAGE_PROGRAM" -o "$WORK/page.htm" \
     --open --address http://example.org/a.gif --address http://example.org/b.gif >"$WORK/app.log" 2>&1 || fail "kinetara-page failed"
 grep -q '^kinetara-page:' "$WORK/app.log" && fail "kinetara-page said: $(cat "$WORK/app.log")"
-mkdir -p "$WORK/run"
 (cd "$WORK/run" && in_environment "WAYLAND_DISPLAY=wayland-gone DISPLAY=$LIVE" "$KINETARA" \
     >"$WORK/app.log" 2>&1) &
 APP_PID=$!

@@ -81,7 +81,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kFilledCustomStyle);
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << "errno " << result.failure.systemError;
+    ASSERT_TRUE(result.pageWritten && result.result.ok()) << "errno " << result.result.systemError;
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "4000");
@@ -98,7 +98,7 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << "errno " << result.failure.systemError;
+    ASSERT_TRUE(result.pageWritten && result.result.ok()) << "errno " << result.result.systemError;
     const QByteArray written = ReadBytes(page);
     EXPECT_EQ(written, WorkedExamplePage(kFilledCustomStyle, "500"));
     EXPECT_EQ(written.count('\n'), 1);
@@ -115,13 +115,13 @@ TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
         WriteBytes(file, "");
     const QByteArrayList listed = {AddressOfFile(inFolder).toUtf8(), "/folder/myimage.gif",
                                    AddressOfFile(below).toUtf8(), AddressOfFile(above).toUtf8()};
-    ASSERT_TRUE(WriteListItems(ImageTexts(listed), m_scratch.path(), {0, 2, 3}));
+    ASSERT_TRUE(WriteListItems(ImageTexts(listed), m_scratch.path(), {0, 2, 3}).ok());
     const QString page = OutputPath(u"holiday/show.htm"_s);
 
     const SlideshowWritten result =
         WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {});
 
-    ASSERT_TRUE(result.pageWritten && result.failure) << int(result.failure.error);
+    ASSERT_TRUE(result.pageWritten && result.result.ok()) << int(result.result.error);
     EXPECT_EQ(ReadBytes(page), BuildSlideshowPage({"sea %231.jpg", "/folder/myimage.gif",
                                                    "sub/50%25 off.jpg", "../top.jpg"},
                                                   kAutomaticDelay, kExpectedStyleDefault));
@@ -174,7 +174,7 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
     for (const QString& page : {folder + u"/new.htm"_s, oldPage}) {
         const std::optional<FileResult> result = RunUnprivileged([&] {
             return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle)
-                .failure;
+                .result;
         });
         if (!result) {
             ADD_FAILURE() << "could not write as an ordinary user";
@@ -210,8 +210,8 @@ TEST_P(FinishTargetFailureTest, ReportsThePathAndKeepsEverything) {
         WriteSlideshow(target, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
 
     EXPECT_FALSE(result.pageWritten);
-    EXPECT_EQ(result.failure.path, target);
-    ExpectFailure(result.failure, GetParam().expected);
+    EXPECT_EQ(result.result.path, target);
+    ExpectFailure(result.result, GetParam().expected);
     EXPECT_EQ(Entries(m_output.path()), entriesBefore);
     if (oldPage) {
         EXPECT_EQ(ReadBytes(target), *oldPage);
@@ -273,8 +273,8 @@ TEST_P(FinishScratchFailureTest, WritesNothingAndDeletesNothing) {
         WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kFilledCustomStyle);
 
     EXPECT_FALSE(result.pageWritten);
-    EXPECT_EQ(result.failure.path, ScratchPath(c.failingFile));
-    ExpectFailure(result.failure, c.expected);
+    EXPECT_EQ(result.result.path, ScratchPath(c.failingFile));
+    ExpectFailure(result.result, c.expected);
     EXPECT_TRUE(Entries(m_output.path()).isEmpty());
     ExpectScratchFilesUntouched();
 }
@@ -321,8 +321,8 @@ TEST_P(FinishSameFileTest, OutputThatIsAScratchFileIsRefusedBeforeAnythingIsWrit
         output, ReadSlideshow(GetParam().custom, m_scratch.path()), kFilledCustomStyle);
 
     EXPECT_FALSE(result.pageWritten);
-    EXPECT_EQ(result.failure.path, output);
-    ExpectFailure(result.failure, {FileError::SameFileAsScratchFile});
+    EXPECT_EQ(result.result.path, output);
+    ExpectFailure(result.result, {FileError::SameFileAsScratchFile});
     ExpectScratchFilesUntouched();
 }
 
@@ -365,7 +365,7 @@ TEST_F(FinishTest, ScratchFileThatCannotBeRemovedStillCountsAsAWrittenPage) {
     const std::optional<FileResult> result = RunUnprivileged([&] {
         const SlideshowWritten written =
             WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
-        return written.pageWritten ? written.failure
+        return written.pageWritten ? written.result
                                    : FileResult::Failure(page, FileError::EmptyList);
     });
 
@@ -419,8 +419,8 @@ TEST_F(FinishTest, ListLongerThanABrowserRunsIsRefused) {
     const SlideshowWritten tooMany =
         WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), {});
     EXPECT_FALSE(tooMany.pageWritten);
-    EXPECT_EQ(tooMany.failure.path, ScratchPath("listitems"));
-    ExpectFailure(tooMany.failure, {FileError::TooManyImages});
+    EXPECT_EQ(tooMany.result.path, ScratchPath("listitems"));
+    ExpectFailure(tooMany.result, {FileError::TooManyImages});
     EXPECT_FALSE(QFile::exists(page));
 
     PutScratchFiles(list, std::nullopt);

@@ -22,12 +22,12 @@ using ScratchFilesTest = ScratchDirTest;
 
 TEST_F(ScratchFilesTest, WorkedExampleListIs32BytesAndReadsBackWithoutBeingDeleted) {
     const QByteArrayList images = {"myimage.gif", "../../myimage.gif"};
-    ASSERT_TRUE(WriteListItems(ImageTexts(images), m_scratch.path()));
+    ASSERT_TRUE(WriteListItems(ImageTexts(images), m_scratch.path()).ok());
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")), "myimage.gif\r\n../../myimage.gif\r\n");
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")).size(), 32);
 
     const ListItemsRead read = ReadListItems(m_scratch.path());
-    EXPECT_TRUE(read.file);
+    EXPECT_TRUE(read.file.ok());
     EXPECT_EQ(QByteArrayList(read.images), images);
     EXPECT_TRUE(QFile::exists(ScratchPath("listitems")));
 }
@@ -35,36 +35,36 @@ TEST_F(ScratchFilesTest, WorkedExampleListIs32BytesAndReadsBackWithoutBeingDelet
 TEST_F(ScratchFilesTest, ImageTextsComeBackUnchanged) {
     const QByteArrayList images = {" my image .gif", "it's \"quoted\"", "C:\\pics\\a.gif",
                                    "100%.gif", "caf\xc3\xa9.gif"};
-    ASSERT_TRUE(WriteListItems(ImageTexts(images), m_scratch.path()));
+    ASSERT_TRUE(WriteListItems(ImageTexts(images), m_scratch.path()).ok());
     EXPECT_EQ(QByteArrayList(ReadListItems(m_scratch.path()).images), images);
 }
 
 TEST_F(ScratchFilesTest, ShorterContentReplacesLongerWhole) {
-    ASSERT_TRUE(WriteSpeed("2000", m_scratch.path()));
+    ASSERT_TRUE(WriteSpeed("2000", m_scratch.path()).ok());
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "2000");
-    ASSERT_TRUE(WriteSpeed("4000", m_scratch.path()));
-    ASSERT_TRUE(WriteSpeed("500", m_scratch.path()));
+    ASSERT_TRUE(WriteSpeed("4000", m_scratch.path()).ok());
+    ASSERT_TRUE(WriteSpeed("500", m_scratch.path()).ok());
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "500");
 
-    ASSERT_TRUE(WriteListItems({"a-long-first-image.gif", "second.gif"}, m_scratch.path()));
-    ASSERT_TRUE(WriteListItems({"x"}, m_scratch.path()));
+    ASSERT_TRUE(WriteListItems({"a-long-first-image.gif", "second.gif"}, m_scratch.path()).ok());
+    ASSERT_TRUE(WriteListItems({"x"}, m_scratch.path()).ok());
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")), "x\r\n");
 }
 
 // Which rows came from files goes beside the list, and only with the list it belongs to.
 TEST_F(ScratchFilesTest, RowsFromFilesGoBesideTheListAndOnlyWithIt) {
     const ImageTexts images = {"/home/a.gif", "typed.gif", "/home/b.gif"};
-    ASSERT_TRUE(WriteListItems(images, m_scratch.path(), {0, 2}));
+    ASSERT_TRUE(WriteListItems(images, m_scratch.path(), {0, 2}).ok());
     EXPECT_EQ(ReadBytes(ScratchPath("listitems")), "/home/a.gif\r\ntyped.gif\r\n/home/b.gif\r\n");
     EXPECT_EQ(ReadBytes(ScratchPath("listfiles")), "0\r\n2\r\n");
     ListItemsRead read = ReadListItems(m_scratch.path());
-    ASSERT_TRUE(read.file);
+    ASSERT_TRUE(read.file.ok());
     EXPECT_EQ(read.fileRows, (QList<qsizetype>{0, 2}));
 
-    ASSERT_TRUE(WriteListItems(images, m_scratch.path()));
+    ASSERT_TRUE(WriteListItems(images, m_scratch.path()).ok());
     EXPECT_FALSE(QFile::exists(ScratchPath("listfiles")));
     read = ReadListItems(m_scratch.path());
-    ASSERT_TRUE(read.file);
+    ASSERT_TRUE(read.file.ok());
     EXPECT_TRUE(read.fileRows.isEmpty());
 
     // Rows the list does not have, repeated or out of order, are no rows of it.
@@ -126,8 +126,8 @@ TEST_F(ScratchFilesTest, WritersReplaceASymbolicLinkInsteadOfWritingThroughIt) {
     for (const char* name : {"listitems", "speed"})
         ASSERT_TRUE(QFile::link(notes, ScratchPath(name)));
 
-    ASSERT_TRUE(WriteListItems({"a.gif"}, m_scratch.path()));
-    ASSERT_TRUE(WriteSpeed("500", m_scratch.path()));
+    ASSERT_TRUE(WriteListItems({"a.gif"}, m_scratch.path()).ok());
+    ASSERT_TRUE(WriteSpeed("500", m_scratch.path()).ok());
 
     EXPECT_EQ(ReadBytes(notes), "my notes");
     EXPECT_FALSE(QFileInfo(ScratchPath("listitems")).isSymLink());
@@ -199,19 +199,20 @@ TEST_F(ScratchFilesTest, FileWrittenByAnotherProcessIsHeldUntilItEnds) {
     for (const int fd : {ready[0], ready[1], release[0], release[1]})
         ::close(fd);
 
-    EXPECT_TRUE(WriteListItems({"mine.gif"}, m_scratch.path()));
+    EXPECT_TRUE(WriteListItems({"mine.gif"}, m_scratch.path()).ok());
     EXPECT_EQ(QByteArrayList(ReadListItems(m_scratch.path()).images), QByteArrayList{"mine.gif"});
 }
 
 TEST_F(ScratchFilesTest, OnlyTheFileThatWasReadIsRemoved) {
-    ASSERT_TRUE(WriteSpeed("500", m_scratch.path()));
+    ASSERT_TRUE(WriteSpeed("500", m_scratch.path()).ok());
     const SpeedRead first = ReadSpeed(m_scratch.path());
-    ASSERT_TRUE(WriteSpeed("4000", m_scratch.path()));
+    ASSERT_TRUE(WriteSpeed("4000", m_scratch.path()).ok());
 
-    EXPECT_TRUE(RemoveScratchFile("speed", first.identity, m_scratch.path()));
+    EXPECT_TRUE(RemoveScratchFile("speed", first.identity, m_scratch.path()).ok());
     EXPECT_EQ(ReadBytes(ScratchPath("speed")), "4000");
 
-    EXPECT_TRUE(RemoveScratchFile("speed", ReadSpeed(m_scratch.path()).identity, m_scratch.path()));
+    EXPECT_TRUE(
+        RemoveScratchFile("speed", ReadSpeed(m_scratch.path()).identity, m_scratch.path()).ok());
     EXPECT_FALSE(QFile::exists(ScratchPath("speed")));
 }
 
@@ -226,7 +227,7 @@ class ListItemsLinesTest : public ScratchDirTest, public ::testing::WithParamInt
 TEST_P(ListItemsLinesTest, ReadsTheLinesBeforeTheFirstEmptyOne) {
     WriteBytes(ScratchPath("listitems"), GetParam().file);
     const ListItemsRead read = ReadListItems(m_scratch.path());
-    EXPECT_TRUE(read.file);
+    EXPECT_TRUE(read.file.ok());
     EXPECT_EQ(QByteArrayList(read.images), GetParam().images);
     // A list from memory follows the same rules as one from the file.
     EXPECT_EQ(QByteArrayList(ListLines(GetParam().file)), GetParam().images);
@@ -280,7 +281,7 @@ class SpeedLineTest : public ScratchDirTest, public ::testing::WithParamInterfac
 TEST_P(SpeedLineTest, ReadsTheFirstLine) {
     WriteBytes(ScratchPath("speed"), GetParam().file);
     const SpeedRead read = ReadSpeed(m_scratch.path());
-    EXPECT_TRUE(read.file);
+    EXPECT_TRUE(read.file.ok());
     EXPECT_EQ(read.delay, GetParam().delay);
     EXPECT_TRUE(QFile::exists(ScratchPath("speed")));
 }
@@ -314,7 +315,7 @@ TEST_F(ScratchFilesTest, UnwritableStartFolderKeepsTheFilesInTheRuntimeFolder) {
             return FileResult::FromErrno(start, errno);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         FileResult outcome = WriteListItems({"a.gif"});
-        if (outcome) {
+        if (outcome.ok()) {
             const ListItemsRead read = ReadListItems();
             outcome = QByteArrayList(read.images) == QByteArrayList{"a.gif"}
                           ? read.file
@@ -327,7 +328,7 @@ TEST_F(ScratchFilesTest, UnwritableStartFolderKeepsTheFilesInTheRuntimeFolder) {
 
     ASSERT_EQ(::chmod(QFile::encodeName(start).constData(), 0700), 0);
     ASSERT_TRUE(result);
-    EXPECT_TRUE(*result) << "errno " << result->systemError;
+    EXPECT_TRUE(result->ok()) << "errno " << result->systemError;
     EXPECT_EQ(ReadBytes(runtime + u"/kinetara/listitems"_s), "a.gif\r\n");
     EXPECT_FALSE(QFile::exists(ScratchPath("listitems")));
 }

@@ -74,7 +74,6 @@ class SlideshowArrayTest : public ::testing::TestWithParam<ArrayCase> {};
 
 TEST_P(SlideshowArrayTest, FillsArrayAndCounts) {
     const ArrayCase& c = GetParam();
-    EXPECT_EQ(BuildArrayText(ImageTexts(c.images)), c.array);
     const QByteArray page = BuildSlideshowPage(ImageTexts(c.images), kAutomaticDelay,
                                                QByteArray(kExpectedStyleDefault));
     EXPECT_EQ(page, AutomaticPage(ScriptFor(c.array, int(c.images.size()), kAutomaticDelay)));

@@ -89,8 +89,8 @@ TEST_P(NamedTemporaryFileTest, GivesTheSamePageAndModeAndLeavesNothingBeside) {
     ASSERT_EQ(::chmod(QFile::encodeName(oldPage).constData(), 0640), 0);
     const QString newPage = OutputPath(u"new.htm"_s);
 
-    ASSERT_TRUE(WriteWholeFile(oldPage, kNewPage));
-    ASSERT_TRUE(WriteWholeFile(newPage, kNewPage));
+    ASSERT_TRUE(WriteWholeFile(oldPage, kNewPage).ok());
+    ASSERT_TRUE(WriteWholeFile(newPage, kNewPage).ok());
 
     EXPECT_EQ(ReadBytes(oldPage), kNewPage);
     EXPECT_EQ(ReadBytes(newPage), kNewPage);

@@ -1,11 +1,11 @@
-#include "BorderPageIds.h"
+#include "BorderPageRows.h"
 #include "DialogTemplate.h"
 #include "DialogTemplateList.h"
 #include "ImageAddress.h"
 #include "Images.h"
 #include "Messages.h"
-#include "SlideSpeeds.h"
-#include "Strings.h"
+#include "SpeedPageIds.h"
+#include "SpeedPageRows.h"
 
 #include <QImage>
 #include <QTranslator>
@@ -93,47 +93,31 @@ bool ShowsWords(const DialogTemplate& dialog, const char* words) {
     return false;
 }
 
-// The border page finds each setting's controls by the numbers in the settings'
-// table, and names the setting with the words the page shows.
+// The border page finds each setting's controls by the numbers in its rows,
+// and names the setting with the words the page shows.
 TEST(DialogTemplates, EverySettingHasItsControlsOnTheBorderPage) {
     const DialogTemplate* border = FindDialogTemplate(BorderPageIds::IDD);
     ASSERT_NE(border, nullptr);
-    for (const StyleSettingRow& setting : kStyleSettings) {
-        SCOPED_TRACE(setting.name);
-        EXPECT_TRUE(ShowsWords(*border, setting.label));
-        EXPECT_TRUE(ShowsWords(*border, setting.group));
-        const ControlTemplate* box = FindControl(*border, setting.box);
+    for (int place = 0; place < kStyleSettingCount; ++place) {
+        const BorderPageRow& row = kBorderPageRows.at(place);
+        SCOPED_TRACE(row.setting);
+        EXPECT_TRUE(ShowsWords(*border, row.label));
+        EXPECT_TRUE(ShowsWords(*border, row.group));
+        const ControlTemplate* box = FindControl(*border, row.box);
         ASSERT_NE(box, nullptr);
-        if (setting.kind == SettingKind::Size) {
+        if (kStyleSettings.at(place).kind == SettingKind::Size) {
             EXPECT_EQ(box->controlClass, ControlClass::ComboBox);
-            EXPECT_EQ(setting.picker, 0);
+            EXPECT_EQ(row.picker, 0);
             continue;
         }
         EXPECT_EQ(box->controlClass, ControlClass::Edit);
-        const ControlTemplate* picker = FindControl(*border, setting.picker);
+        const ControlTemplate* picker = FindControl(*border, row.picker);
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->controlClass, ControlClass::Button);
         EXPECT_STREQ(picker->text, "...");
         // The button stands just right of its box, on the same row.
         EXPECT_GT(picker->x, box->x + box->cx / 2);
         EXPECT_LT(std::abs(picker->y - box->y), box->cy);
-    }
-}
-
-TEST(Strings, MessagesLoadCharacterForCharacter) {
-    const struct {
-        StringId id;
-        const char* text;
-    } messages[] = {
-        {IDS_ABOUTBOX, "&About Kinetara..."},
-        {IDS_FILL_ALL, "Please make sure that all text boxes are filled."},
-        {IDS_NEED_TWO, "You need at least 2 items."},
-        {IDS_NEED_PATH, "You must give the path and file name to save the file."},
-        {IDS_CHOOSE_SPEED, "Please choose the speed. "},
-        {IDS_NEED_IMAGE, "Please place the proper image file name."},
-    };
-    for (const auto& message : messages) {
-        EXPECT_EQ(LoadString(message.id), QString::fromUtf8(message.text)) << message.id;
     }
 }
 
@@ -173,17 +157,24 @@ TEST(Messages, MissingImagesShortenLongAddressesInTheMiddle) {
 TEST(Translations, EveryTemplateTextAndSpeedNameIsTranslated) {
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral(":/translations/kinetara_de.qm")));
-    std::vector<const char*> texts;
+    std::vector<std::pair<const char*, const char*>> texts; // context, text
     for (const DialogTemplate* dialog : AllDialogTemplates()) {
-        texts.push_back(dialog->caption);
+        texts.emplace_back(dialog->context, dialog->caption);
         for (const ControlTemplate& control : dialog->controls)
             if (*control.text != '\0')
-                texts.push_back(control.text);
+                texts.emplace_back(dialog->context, control.text);
     }
-    for (const SlideSpeed& speed : kSlideSpeeds)
-        texts.push_back(speed.label);
-    for (const char* text : texts)
-        EXPECT_FALSE(german.translate("Kinetara", text).isEmpty()) << text;
+    const char* const speedContext = FindDialogTemplate(SpeedPageIds::IDD)->context;
+    for (const SpeedPageRow& row : kSpeedPageRows)
+        texts.emplace_back(speedContext, row.label);
+    const char* const borderContext = FindDialogTemplate(BorderPageIds::IDD)->context;
+    for (const BorderPageRow& row : kBorderPageRows) {
+        texts.emplace_back(borderContext, row.label);
+        if (*row.group != '\0')
+            texts.emplace_back(borderContext, row.group);
+    }
+    for (const auto& [context, text] : texts)
+        EXPECT_FALSE(german.translate(context, text).isEmpty()) << context << ": " << text;
 }
 
 TEST(Images, IconAndBitmapLoadAtTheirSizes) {

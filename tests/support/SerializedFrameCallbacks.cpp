@@ -4,6 +4,6 @@
 
 // The window tests run under Wayland as the program does, frame answers and all.
 static void SerializeTheTestsFrameCallbacks() {
-    Platform::SerializeFrameCallbacks();
+    Desktop::SerializeFrameCallbacks();
 }
 Q_COREAPP_STARTUP_FUNCTION(SerializeTheTestsFrameCallbacks)

@@ -29,6 +29,15 @@ class CommandLineTest : public QObject {
         QTest::newRow("unknown option")
             << QStringList{u"kinetara"_s, u"--bogus"_s} << false << 2 << u""_s
             << "kinetara: Unknown option 'bogus'. (see kinetara --help)";
+        QTest::newRow("unknown word option")
+            << QStringList{u"kinetara"_s, u"-bogus"_s} << false << 2 << u""_s
+            << "kinetara: Unknown option 'bogus'. (see kinetara --help)";
+        QTest::newRow("Qt's option without its value")
+            << QStringList{u"kinetara"_s, u"-platform"_s, u"offscreen"_s, u"-style"_s} << false << 2
+            << u""_s << "kinetara: option '-style' needs a value (see kinetara --help)";
+        QTest::newRow("a value for Qt's switch")
+            << QStringList{u"kinetara"_s, u"-reverse=yes"_s} << false << 2 << u""_s
+            << "kinetara: Unknown option 'reverse'. (see kinetara --help)";
         QTest::newRow("a file")
             << QStringList{u"kinetara"_s, u"slides.htm"_s} << false << 2 << u""_s
             << "kinetara: unexpected argument 'slides.htm' (see kinetara --help)";
@@ -46,6 +55,52 @@ class CommandLineTest : public QObject {
         QVERIFY2(output.isEmpty() || answer.output.startsWith(output), qPrintable(answer.output));
         QCOMPARE(answer.error, error);
         QVERIFY(!answer.error.contains(u'\n'));
+    }
+
+    void qtsOwnOptionsAreLeftToQt_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("xDisplay");
+        QTest::newRow("platform") << QStringList{u"-platform"_s, u"offscreen"_s} << "offscreen"
+                                  << "";
+        QTest::newRow("two dashes") << QStringList{u"--platform"_s, u"xcb"_s} << "xcb"
+                                    << "";
+        QTest::newRow("display") << QStringList{u"-display"_s, u":3"_s} << ""
+                                 << ":3";
+        QTest::newRow("style, both ways")
+            << QStringList{u"-style"_s, u"Fusion"_s, u"-style=Windows"_s} << ""
+            << "";
+        QTest::newRow("switches and values")
+            << QStringList{u"-reverse"_s,       u"-qwindowgeometry"_s,
+                           u"640x480+0+0"_s,    u"-stylesheet=look.qss"_s,
+                           u"-platformtheme"_s, u"gtk3"_s}
+            << ""
+            << "";
+        // A value that looks like an option is the option's value all the same.
+        QTest::newRow("a value with a dash")
+            << QStringList{u"-qwindowtitle"_s, u"-help"_s, u"-platform"_s, u"wayland"_s}
+            << "wayland"
+            << "";
+    }
+    void qtsOwnOptionsAreLeftToQt() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(QString, xDisplay);
+        const CommandLineAnswer answer = ReadCommandLine(QStringList{u"kinetara"_s} + arguments);
+        QVERIFY2(answer.runWizard, qPrintable(answer.error));
+        QVERIFY(answer.output.isEmpty());
+        QCOMPARE(answer.display.platform, platform);
+        QCOMPARE(answer.display.xDisplay, xDisplay);
+    }
+
+    void helpAllListsQtsOptions() {
+        const CommandLineAnswer answer =
+            ReadCommandLine(QStringList{u"kinetara"_s, u"--help-all"_s});
+        QVERIFY2(answer.output.contains(u"\nQt's options:\n"_s), qPrintable(answer.output));
+        QVERIFY(answer.output.contains(u"\n  -platform NAME\n"_s));
+        QVERIFY(answer.output.contains(u"\n  -reverse\n"_s));
+        QVERIFY(!ReadCommandLine(QStringList{u"kinetara"_s, u"--help"_s})
+                     .output.contains(u"Qt's options"_s));
     }
 };
 

@@ -1,14 +1,14 @@
 #include "ActiveWindow.h"
-#include "CBorderPage.h"
-#include "CImagePage.h"
-#include "CModePage.h"
-#include "CSavePage.h"
-#include "CSpeedPage.h"
+#include "BorderPage.h"
+#include "ImagePage.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "ModePage.h"
 #include "PageFixture.h"
+#include "SavePage.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
+#include "SpeedPage.h"
 #include "Strings.h"
 
 #include <QAbstractButton>
@@ -40,36 +40,36 @@ template <typename Page> std::unique_ptr<WizardPage> Make() {
 const QList<PageCase>& Pages() {
     static const QList<PageCase> pages = {
         {"image list",
-         Make<CImagePage>,
-         CImagePage::IDC_NEXT,
+         Make<ImagePage>,
+         ImagePage::IDC_NEXT,
          0,
-         {CImagePage::IDC_IMAGE, CImagePage::IDC_ADD, CImagePage::IDC_LIST},
+         {ImagePage::IDC_IMAGE, ImagePage::IDC_ADD, ImagePage::IDC_LIST},
          IDS_NEED_TWO},
         {"mode",
-         Make<CModePage>,
-         CModePage::IDC_NEXT,
-         CModePage::IDC_CANCEL,
-         {CModePage::IDC_NEXT, CModePage::IDC_BACK, CModePage::IDC_CANCEL},
+         Make<ModePage>,
+         ModePage::IDC_NEXT,
+         ModePage::IDC_CANCEL,
+         {ModePage::IDC_NEXT, ModePage::IDC_BACK, ModePage::IDC_CANCEL},
          std::nullopt},
         {"speed",
-         Make<CSpeedPage>,
-         CSpeedPage::IDC_NEXT,
-         CSpeedPage::IDC_CANCEL,
-         {CSpeedPage::IDC_SPEED, CSpeedPage::IDC_BACK, CSpeedPage::IDC_CANCEL},
+         Make<SpeedPage>,
+         SpeedPage::IDC_NEXT,
+         SpeedPage::IDC_CANCEL,
+         {SpeedPage::IDC_SPEED, SpeedPage::IDC_BACK, SpeedPage::IDC_CANCEL},
          std::nullopt},
         {"border",
-         Make<CBorderPage>,
-         CBorderPage::IDC_NEXT,
-         CBorderPage::IDC_CANCEL,
-         {CBorderPage::IDC_TD_LEFT_COLOR, CBorderPage::IDC_TABLE_LEFT_SIZE,
-          CBorderPage::IDC_PICK_TABLE_BACKGROUND, CBorderPage::IDC_SAMPLE_COLORS,
-          CBorderPage::IDC_BACK},
+         Make<BorderPage>,
+         BorderPage::IDC_NEXT,
+         BorderPage::IDC_CANCEL,
+         {BorderPage::IDC_TD_LEFT_COLOR, BorderPage::IDC_TABLE_LEFT_SIZE,
+          BorderPage::IDC_PICK_TABLE_BACKGROUND, BorderPage::IDC_SAMPLE_COLORS,
+          BorderPage::IDC_BACK},
          IDS_FILL_ALL},
         {"save",
-         Make<CSavePage>,
-         CSavePage::IDC_FINISH,
-         CSavePage::IDC_CANCEL,
-         {CSavePage::IDC_PATH, CSavePage::IDC_BACK, CSavePage::IDC_CANCEL},
+         Make<SavePage>,
+         SavePage::IDC_FINISH,
+         SavePage::IDC_CANCEL,
+         {SavePage::IDC_PATH, SavePage::IDC_BACK, SavePage::IDC_CANCEL},
          IDS_NEED_PATH},
     };
     return pages;

@@ -1,13 +1,13 @@
+#include "AboutDialog.h"
 #include "ActiveWindow.h"
-#include "CAboutDlg.h"
-#include "CImagePage.h"
-#include "CModePage.h"
 #include "FileResult.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
+#include "ImagePage.h"
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "ModePage.h"
 #include "PageFixture.h"
 #include "ScratchDirectory.h"
 #include "Strings.h"
@@ -35,13 +35,13 @@ class ImagePageTest : public QObject {
     Q_OBJECT
 
   private:
-    struct Page : PageFixture<CImagePage> {
-        QTreeWidget* list = page.ControlAs<QTreeWidget>(CImagePage::IDC_LIST);
-        QLineEdit* path = page.ControlAs<QLineEdit>(CImagePage::IDC_IMAGE);
+    struct Page : PageFixture<ImagePage> {
+        QTreeWidget* list = page.ControlAs<QTreeWidget>(ImagePage::IDC_LIST);
+        QLineEdit* path = page.ControlAs<QLineEdit>(ImagePage::IDC_IMAGE);
 
         void Add(const QString& image) {
             path->setText(image);
-            Press(CImagePage::IDC_ADD);
+            Press(ImagePage::IDC_ADD);
         }
         QStringList Column(int column) const {
             QStringList texts;
@@ -79,7 +79,7 @@ class ImagePageTest : public QObject {
     static bool OpensAboutBox(const std::function<void()>& run) {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+            if (auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 about->reject();
             }
@@ -93,11 +93,11 @@ class ImagePageTest : public QObject {
     void opensEmptyWithAboutCommand() {
         Page page;
         QCOMPARE(page.list->topLevelItemCount(), 0);
-        QCOMPARE(page.list->headerItem()->text(CImagePage::ColumnOrder), QStringLiteral("Order"));
-        QCOMPARE(page.list->headerItem()->text(CImagePage::ColumnImage), QStringLiteral("Image"));
+        QCOMPARE(page.list->headerItem()->text(ImagePage::ColumnOrder), QStringLiteral("Order"));
+        QCOMPARE(page.list->headerItem()->text(ImagePage::ColumnImage), QStringLiteral("Image"));
         QCOMPARE(page.list->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(page.path->text().isEmpty());
-        const QList<QAction*> actions = page.page.SystemMenu().actions();
+        const QList<QAction*> actions = page.page.findChild<WindowMenu*>()->actions();
         QCOMPARE(actions.size(), 3);
         QVERIFY(actions.at(1)->isSeparator());
         QCOMPARE(actions.at(2)->text(), QStringLiteral("&About Kinetara..."));
@@ -121,7 +121,7 @@ class ImagePageTest : public QObject {
         MessageRecorder messages;
         Page page;
         page.Add(typed);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), images);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
         QCOMPARE(page.path->text(), typed);
         if (message.isEmpty())
             QVERIFY(messages.Messages().isEmpty());
@@ -134,12 +134,12 @@ class ImagePageTest : public QObject {
         for (const char* image : {"a.gif", "b.gif", "c.gif"})
             page.Add(QString::fromLatin1(image));
         page.list->topLevelItem(1)->setSelected(true);
-        page.Press(CImagePage::IDC_REMOVE);
+        page.Press(ImagePage::IDC_REMOVE);
         page.Add(QStringLiteral("d.gif"));
         page.Add(QStringLiteral("d.gif"));
-        QCOMPARE(page.Column(CImagePage::ColumnOrder),
+        QCOMPARE(page.Column(ImagePage::ColumnOrder),
                  (QStringList{u"0"_s, u"2"_s, u"2"_s, u"3"_s}));
-        QCOMPARE(page.Column(CImagePage::ColumnImage),
+        QCOMPARE(page.Column(ImagePage::ColumnImage),
                  (QStringList{u"a.gif"_s, u"c.gif"_s, u"d.gif"_s, u"d.gif"_s}));
     }
 
@@ -150,26 +150,26 @@ class ImagePageTest : public QObject {
         QTest::addColumn<QStringList>("orders");
         const QStringList untouched{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
         const QStringList orders{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-        QTest::newRow("up") << int(CImagePage::IDC_UP) << QList<int>{2}
+        QTest::newRow("up") << int(ImagePage::IDC_UP) << QList<int>{2}
                             << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s} << orders;
         QTest::newRow("up on top")
-            << int(CImagePage::IDC_UP) << QList<int>{0} << untouched << orders;
+            << int(ImagePage::IDC_UP) << QList<int>{0} << untouched << orders;
         QTest::newRow("down on two")
-            << int(CImagePage::IDC_DOWN) << QList<int>{1, 3}
+            << int(ImagePage::IDC_DOWN) << QList<int>{1, 3}
             << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s} << orders;
         QTest::newRow("down on bottom")
-            << int(CImagePage::IDC_DOWN) << QList<int>{4} << untouched << orders;
+            << int(ImagePage::IDC_DOWN) << QList<int>{4} << untouched << orders;
         QTest::newRow("down on two, the lower selected first")
-            << int(CImagePage::IDC_DOWN) << QList<int>{3, 1}
+            << int(ImagePage::IDC_DOWN) << QList<int>{3, 1}
             << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s} << orders;
-        QTest::newRow("remove two") << int(CImagePage::IDC_REMOVE) << QList<int>{1, 3}
+        QTest::newRow("remove two") << int(ImagePage::IDC_REMOVE) << QList<int>{1, 3}
                                     << QStringList{u"a"_s, u"c"_s, u"d"_s, u"e"_s}
                                     << QStringList{u"0"_s, u"2"_s, u"3"_s, u"4"_s};
         QTest::newRow("remove two, the lower selected first")
-            << int(CImagePage::IDC_REMOVE) << QList<int>{3, 1}
+            << int(ImagePage::IDC_REMOVE) << QList<int>{3, 1}
             << QStringList{u"a"_s, u"c"_s, u"d"_s, u"e"_s}
             << QStringList{u"0"_s, u"2"_s, u"3"_s, u"4"_s};
-        for (const int button : {CImagePage::IDC_UP, CImagePage::IDC_DOWN, CImagePage::IDC_REMOVE})
+        for (const int button : {ImagePage::IDC_UP, ImagePage::IDC_DOWN, ImagePage::IDC_REMOVE})
             QTest::addRow("none selected, button %d", button)
                 << button << QList<int>{} << untouched << orders;
     }
@@ -184,9 +184,9 @@ class ImagePageTest : public QObject {
         for (const int row : selected)
             page.list->topLevelItem(row)->setSelected(true);
         page.Press(button);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), images);
-        QCOMPARE(page.Column(CImagePage::ColumnOrder), orders);
-        if (button != CImagePage::IDC_REMOVE) {
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        QCOMPARE(page.Column(ImagePage::ColumnOrder), orders);
+        if (button != ImagePage::IDC_REMOVE) {
             std::sort(selected.begin(), selected.end());
             QCOMPARE(page.SelectedRows(), selected);
         }
@@ -200,20 +200,20 @@ class ImagePageTest : public QObject {
             page.Add(QString::fromLatin1(image));
         page.list->topLevelItem(2)->setSelected(true);
         page.path->setFocus();
-        page.Press(CImagePage::IDC_UP);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
+        page.Press(ImagePage::IDC_UP);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
         QVERIFY(page.list->hasFocus());
-        page.Press(CImagePage::IDC_UP);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+        page.Press(ImagePage::IDC_UP);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     }
 
     void nextNeedsTwoImages() {
         ScratchDirectory scratch;
         MessageRecorder messages;
         Page page;
-        page.Press(CImagePage::IDC_NEXT);
+        page.Press(ImagePage::IDC_NEXT);
         page.Add(QStringLiteral("one.gif"));
-        page.Press(CImagePage::IDC_NEXT);
+        page.Press(ImagePage::IDC_NEXT);
         QCOMPARE(messages.Messages(), QStringList(2, LoadString(IDS_NEED_TWO)));
         QVERIFY(!scratch.Exists(u"listitems"_s));
         QCOMPARE(page.page.result(), 0);
@@ -226,11 +226,11 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("myimage.gif"));
         page.Add(QStringLiteral("../../myimage.gif"));
         QByteArray listWhenModePageRan;
-        ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
+        ModalDriver::OnNext<ModePage>([&](ModePage* mode) {
             listWhenModePageRan = scratch.Read(u"listitems"_s);
             mode->reject();
         });
-        page.Press(CImagePage::IDC_NEXT);
+        page.Press(ImagePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(listWhenModePageRan, QByteArray("myimage.gif\r\n../../myimage.gif\r\n"));
         QVERIFY(page.page.isHidden());
@@ -264,7 +264,7 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("a.gif"));
         page.Add(QStringLiteral("b.gif"));
         QTimer::singleShot(0, &ModalDriver::CloseAllModals); // closes a page that must not open
-        page.Press(CImagePage::IDC_NEXT);
+        page.Press(ImagePage::IDC_NEXT);
         QCoreApplication::processEvents();
         QCOMPARE(messages.Messages().size(), 1);
         QVERIFY(messages.Messages().at(0).contains(scratch.FilePath(u"listitems"_s)));
@@ -294,8 +294,8 @@ class ImagePageTest : public QObject {
             rows.append(new QTreeWidgetItem({QString::number(row), QStringLiteral("a.gif")}));
         page.list->addTopLevelItems(rows);
         if (goesOn)
-            ModalDriver::OnNext<CModePage>([](CModePage* mode) { mode->reject(); });
-        page.Press(CImagePage::IDC_NEXT);
+            ModalDriver::OnNext<ModePage>([](ModePage* mode) { mode->reject(); });
+        page.Press(ImagePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(scratch.Exists(u"listitems"_s), goesOn);
         QCOMPARE(page.page.isVisible(), !goesOn);
@@ -318,7 +318,7 @@ class ImagePageTest : public QObject {
                           page.list->header()->sectionSize(column) - 3;
             return shown.pixelColor(x, cell.center().y()) == highlight;
         };
-        return {highlighted(CImagePage::ColumnOrder), highlighted(CImagePage::ColumnImage)};
+        return {highlighted(ImagePage::ColumnOrder), highlighted(ImagePage::ColumnImage)};
     }
 
     void selectionShowsInTheFirstColumnWhileTheListHasTheFocus() {
@@ -342,8 +342,8 @@ class ImagePageTest : public QObject {
         page.page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.page));
         QHeaderView* header = page.list->header();
-        const int lastEnd = header->sectionViewportPosition(CImagePage::ColumnImage) +
-                            header->sectionSize(CImagePage::ColumnImage);
+        const int lastEnd = header->sectionViewportPosition(ImagePage::ColumnImage) +
+                            header->sectionSize(ImagePage::ColumnImage);
         QVERIFY(lastEnd < header->viewport()->width() - 8);
         QCOMPARE(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
         const QImage shown = header->viewport()->grab().toImage();
@@ -372,10 +372,10 @@ class ImagePageTest : public QObject {
                             QUrl::fromLocalFile(scratch.FilePath(u"a #1.gif"_s))}));
         page.Add(QStringLiteral("typed again.gif"));
 
-        QCOMPARE(page.Column(CImagePage::ColumnOrder),
+        QCOMPARE(page.Column(ImagePage::ColumnOrder),
                  (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s}));
         // A row from a file shows the file's name as the file system spells it.
-        QCOMPARE(page.Column(CImagePage::ColumnImage),
+        QCOMPARE(page.Column(ImagePage::ColumnImage),
                  (QStringList{u"typed.gif"_s, u"b.gif"_s, u"a #1.gif"_s, u"typed again.gif"_s}));
         QCOMPARE(page.page.FileOfRow(2), scratch.FilePath(u"a #1.gif"_s));
         QCOMPARE(messages.Messages(),
@@ -398,25 +398,25 @@ class ImagePageTest : public QObject {
         page.Add(QStringLiteral("/folder/myimage.gif"));
         const QString file = scratch.FilePath(u"50% #1.gif"_s);
         const QTreeWidgetItem* fileRow = page.list->topLevelItem(1);
-        QVERIFY(!fileRow->icon(CImagePage::ColumnImage).isNull());
-        QVERIFY(fileRow->toolTip(CImagePage::ColumnImage).contains(file));
-        QVERIFY(page.list->topLevelItem(0)->icon(CImagePage::ColumnImage).isNull());
-        QVERIFY(page.list->topLevelItem(0)->toolTip(CImagePage::ColumnImage).isEmpty());
+        QVERIFY(!fileRow->icon(ImagePage::ColumnImage).isNull());
+        QVERIFY(fileRow->toolTip(ImagePage::ColumnImage).contains(file));
+        QVERIFY(page.list->topLevelItem(0)->icon(ImagePage::ColumnImage).isNull());
+        QVERIFY(page.list->topLevelItem(0)->toolTip(ImagePage::ColumnImage).isEmpty());
 
         page.list->topLevelItem(1)->setSelected(true);
-        page.Press(CImagePage::IDC_UP);
+        page.Press(ImagePage::IDC_UP);
         QCOMPARE(page.page.FileOfRow(0), file);
         QCOMPARE(page.page.FileOfRow(1), QString());
-        QVERIFY(page.list->topLevelItem(1)->icon(CImagePage::ColumnImage).isNull());
+        QVERIFY(page.list->topLevelItem(1)->icon(ImagePage::ColumnImage).isNull());
 
         QByteArray list;
         QByteArray files;
-        ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
+        ModalDriver::OnNext<ModePage>([&](ModePage* mode) {
             list = scratch.Read(u"listitems"_s);
             files = scratch.Read(u"listfiles"_s);
             mode->reject();
         });
-        page.Press(CImagePage::IDC_NEXT);
+        page.Press(ImagePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(list, (AddressOfFile(file) + u"\r\n"_s + scratch.FilePath(u"typed.gif"_s) +
                         u"\r\n/folder/myimage.gif\r\n"_s)
@@ -466,7 +466,7 @@ class ImagePageTest : public QObject {
         QVERIFY(page.list->accessibleDescription().isEmpty());
 
         page.list->topLevelItem(0)->setSelected(true);
-        page.Press(CImagePage::IDC_REMOVE);
+        page.Press(ImagePage::IDC_REMOVE);
         QVERIFY(DrawsInTheMiddle(page));
     }
 
@@ -492,9 +492,9 @@ class ImagePageTest : public QObject {
         page.page.OnAddImageFiles();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(mode, QFileDialog::ExistingFiles);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), (QStringList{u"two.png"_s, u"one.png"_s}));
+        QCOMPARE(page.Column(ImagePage::ColumnImage), (QStringList{u"two.png"_s, u"one.png"_s}));
         QCOMPARE(page.page.FileOfRow(0), scratch.FilePath(u"two.png"_s));
-        QCOMPARE(page.Column(CImagePage::ColumnOrder), (QStringList{u"0"_s, u"1"_s}));
+        QCOMPARE(page.Column(ImagePage::ColumnOrder), (QStringList{u"0"_s, u"1"_s}));
     }
 
     void aCellTooNarrowShowsItsTextAsATooltip_data() {
@@ -511,7 +511,7 @@ class ImagePageTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&page.page));
         page.Add(image);
         QWidget* viewport = page.list->viewport();
-        const QPoint at(page.list->columnViewportPosition(CImagePage::ColumnImage) + 50,
+        const QPoint at(page.list->columnViewportPosition(ImagePage::ColumnImage) + 50,
                         page.list->visualItemRect(page.list->topLevelItem(0)).center().y());
         QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
         QCoreApplication::sendEvent(viewport, &help);
@@ -526,7 +526,7 @@ class ImagePageTest : public QObject {
         Page page;
         const QString longText(100'000, u'x');
         page.Add(longText);
-        QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{longText});
+        QCOMPARE(page.Column(ImagePage::ColumnImage), QStringList{longText});
     }
 
     void aboutCommandIgnoresTheLowFourBits_data() {
@@ -549,9 +549,9 @@ class ImagePageTest : public QObject {
         Page page;
         page.Add(QStringLiteral("kept.gif"));
         page.path->setText(QStringLiteral("typed"));
-        QAction* about = page.page.SystemMenu().actions().constLast();
+        QAction* about = page.page.findChild<WindowMenu*>()->actions().constLast();
         QVERIFY(OpensAboutBox([&] { about->trigger(); }));
-        QCOMPARE(page.Column(CImagePage::ColumnImage), QStringList{u"kept.gif"_s});
+        QCOMPARE(page.Column(ImagePage::ColumnImage), QStringList{u"kept.gif"_s});
         QCOMPARE(page.path->text(), QStringLiteral("typed"));
     }
 
@@ -604,7 +604,7 @@ class ImagePageTest : public QObject {
     }
 
     void aboutBoxClosesOnEnter() {
-        CAboutDlg about;
+        AboutDialog about;
         about.show();
         QTRY_VERIFY(IsActiveWindow(about));
         QTest::keyClick(&about, Qt::Key_Return);

@@ -1,15 +1,15 @@
 #include "ActiveWindow.h"
-#include "CImagePage.h"
-#include "CModePage.h"
-#include "CSavePage.h"
-#include "CSpeedPage.h"
-#include "CWizardApp.h"
+#include "ImagePage.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "ModePage.h"
 #include "PageFixture.h"
+#include "SavePage.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
+#include "SpeedPage.h"
 #include "WindowMenu.h"
+#include "WizardApp.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,9 +43,9 @@ class PageFlowTest : public QObject {
 
   private slots:
     void modePageKeepsItsRadioButtonsExclusive() {
-        CModePage page;
-        auto* automatic = page.ControlAs<QRadioButton>(CModePage::IDC_AUTOMATIC);
-        auto* custom = page.ControlAs<QRadioButton>(CModePage::IDC_CUSTOM);
+        ModePage page;
+        auto* automatic = page.ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC);
+        auto* custom = page.ControlAs<QRadioButton>(ModePage::IDC_CUSTOM);
         QVERIFY(automatic->isChecked());
         QVERIFY(!custom->isChecked());
         custom->click();
@@ -58,31 +58,31 @@ class PageFlowTest : public QObject {
     }
 
     void aClickAnywhereInARadioButtonsRectangleChecksIt() {
-        CModePage page;
+        ModePage page;
         page.show();
-        auto* custom = page.ControlAs<QRadioButton>(CModePage::IDC_CUSTOM);
+        auto* custom = page.ControlAs<QRadioButton>(ModePage::IDC_CUSTOM);
         QTest::mouseClick(custom, Qt::LeftButton, {},
                           QPoint(custom->width() - 2, custom->height() / 2));
         QVERIFY(custom->isChecked());
-        QVERIFY(!page.ControlAs<QRadioButton>(CModePage::IDC_AUTOMATIC)->isChecked());
+        QVERIFY(!page.ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC)->isChecked());
     }
 
     void plainLettersActAsAccessLettersOnButtonsOnly() {
         ScratchDirectory scratch;
-        CModePage page;
+        ModePage page;
         page.show();
         QTRY_VERIFY(IsActiveWindow(page));
-        auto* next = page.ControlAs<QPushButton>(CModePage::IDC_NEXT);
+        auto* next = page.ControlAs<QPushButton>(ModePage::IDC_NEXT);
         next->setFocus();
         QTest::keyClick(next, Qt::Key_U);
-        QVERIFY(page.ControlAs<QRadioButton>(CModePage::IDC_CUSTOM)->isChecked());
-        QCOMPARE(QApplication::focusWidget(), page.Control(CModePage::IDC_CUSTOM));
+        QVERIFY(page.ControlAs<QRadioButton>(ModePage::IDC_CUSTOM)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), page.Control(ModePage::IDC_CUSTOM));
 
         bool imagePageRan = false;
-        ModalDriver::OnNext<CImagePage>([&](CImagePage* image) {
+        ModalDriver::OnNext<ImagePage>([&](ImagePage* image) {
             imagePageRan = true;
             // In the edit box a letter is typed, not taken as Add's access letter.
-            auto* edit = image->ControlAs<QLineEdit>(CImagePage::IDC_IMAGE);
+            auto* edit = image->ControlAs<QLineEdit>(ImagePage::IDC_IMAGE);
             edit->setFocus();
             QTest::keyClicks(edit, QStringLiteral("ab"));
             QCOMPARE(edit->text(), QStringLiteral("ab"));
@@ -97,27 +97,25 @@ class PageFlowTest : public QObject {
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<bool>("custom");
         QTest::addColumn<QString>("nextPage");
-        QTest::newRow("automatic") << true << false << "CSavePage";
-        QTest::newRow("custom") << false << true << "CSpeedPage";
-        QTest::newRow("neither") << false << false << "CSavePage";
+        QTest::newRow("automatic") << true << false << "SavePage";
+        QTest::newRow("custom") << false << true << "SpeedPage";
+        QTest::newRow("neither") << false << false << "SavePage";
     }
     void modePageNextChoosesThePath() {
         QFETCH(bool, automatic);
         QFETCH(bool, custom);
         QFETCH(QString, nextPage);
-        CModePage page;
-        page.ControlAs<QRadioButton>(CModePage::IDC_AUTOMATIC)->setChecked(automatic);
-        page.ControlAs<QRadioButton>(CModePage::IDC_CUSTOM)->setChecked(custom);
+        ModePage page;
+        page.ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC)->setChecked(automatic);
+        page.ControlAs<QRadioButton>(ModePage::IDC_CUSTOM)->setChecked(custom);
         QString ran;
         ModalDriver::OnNextModal([&](QWidget* next) {
             ran = QString::fromLatin1(next->metaObject()->className());
-            if (auto* save = qobject_cast<CSavePage*>(next)) {
-                QCOMPARE(save->m_bCustom, 0);
-                QVERIFY(save->m_strStyle.isEmpty());
-            }
+            if (auto* save = qobject_cast<SavePage*>(next))
+                QVERIFY(!save->CustomStyle());
             static_cast<QDialog*>(next)->reject();
         });
-        Press(&page, CModePage::IDC_NEXT);
+        Press(&page, ModePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(ran, nextPage);
         QVERIFY(page.isHidden());
@@ -126,35 +124,35 @@ class PageFlowTest : public QObject {
     void backMakesAFreshEarlierPage() {
         // Save page -> Back -> a new mode page with Automatic checked -> Back ->
         // a new, empty image list page.
-        CSavePage save;
+        SavePage save;
         bool modeWasFresh = false;
         int imageRows = -1;
-        ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
-            modeWasFresh = mode->ControlAs<QRadioButton>(CModePage::IDC_AUTOMATIC)->isChecked();
-            ModalDriver::OnNext<CImagePage>(
-                [&](CImagePage* image) {
+        ModalDriver::OnNext<ModePage>([&](ModePage* mode) {
+            modeWasFresh = mode->ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC)->isChecked();
+            ModalDriver::OnNext<ImagePage>(
+                [&](ImagePage* image) {
                     imageRows =
-                        image->ControlAs<QTreeWidget>(CImagePage::IDC_LIST)->topLevelItemCount();
-                    QCOMPARE(image->SystemMenu().actions().size(), 3);
+                        image->ControlAs<QTreeWidget>(ImagePage::IDC_LIST)->topLevelItemCount();
+                    QCOMPARE(image->findChild<WindowMenu*>()->actions().size(), 3);
                     image->reject();
                 },
                 mode);
-            Press(mode, CModePage::IDC_BACK);
+            Press(mode, ModePage::IDC_BACK);
         });
-        Press(&save, CSavePage::IDC_BACK);
+        Press(&save, SavePage::IDC_BACK);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QVERIFY(modeWasFresh);
         QCOMPARE(imageRows, 0);
     }
 
     void speedPageBackLeadsToAFreshModePage() {
-        CSpeedPage speed;
+        SpeedPage speed;
         bool automaticChecked = false;
-        ModalDriver::OnNext<CModePage>([&](CModePage* mode) {
-            automaticChecked = mode->ControlAs<QRadioButton>(CModePage::IDC_AUTOMATIC)->isChecked();
+        ModalDriver::OnNext<ModePage>([&](ModePage* mode) {
+            automaticChecked = mode->ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC)->isChecked();
             mode->reject();
         });
-        Press(&speed, CSpeedPage::IDC_BACK);
+        Press(&speed, SpeedPage::IDC_BACK);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QVERIFY(automaticChecked);
     }
@@ -172,59 +170,55 @@ class PageFlowTest : public QObject {
         ShellRecorder shell;
         ShowCounter counter;
         int shownWhenEnded = -1;
-        const auto endSavePage = [&](CSavePage* save) {
+        const auto endSavePage = [&](SavePage* save) {
             shownWhenEnded = counter.shown;
             if (how == u"cancel"_s)
-                Press(save, CSavePage::IDC_CANCEL);
+                Press(save, SavePage::IDC_CANCEL);
             else if (how == u"escape"_s)
                 QTest::keyClick(save, Qt::Key_Escape);
             else
                 save->close();
         };
-        const auto secondMode = [&](CModePage* mode) {
-            ModalDriver::OnNext<CSavePage>(endSavePage, mode);
-            Press(mode, CModePage::IDC_NEXT);
+        const auto secondMode = [&](ModePage* mode) {
+            ModalDriver::OnNext<SavePage>(endSavePage, mode);
+            Press(mode, ModePage::IDC_NEXT);
         };
-        const auto firstSave = [&](CSavePage* save) {
-            ModalDriver::OnNext<CModePage>(secondMode, save);
-            Press(save, CSavePage::IDC_BACK);
+        const auto firstSave = [&](SavePage* save) {
+            ModalDriver::OnNext<ModePage>(secondMode, save);
+            Press(save, SavePage::IDC_BACK);
         };
-        const auto firstMode = [&](CModePage* mode) {
-            ModalDriver::OnNext<CSavePage>(firstSave, mode);
-            Press(mode, CModePage::IDC_NEXT);
+        const auto firstMode = [&](ModePage* mode) {
+            ModalDriver::OnNext<SavePage>(firstSave, mode);
+            Press(mode, ModePage::IDC_NEXT);
         };
-        ModalDriver::OnNext<CImagePage>([&](CImagePage* image) {
-            auto* path = image->ControlAs<QLineEdit>(CImagePage::IDC_IMAGE);
+        ModalDriver::OnNext<ImagePage>([&](ImagePage* image) {
+            auto* path = image->ControlAs<QLineEdit>(ImagePage::IDC_IMAGE);
             for (const char* name : {"a.gif", "b.gif"}) {
                 path->setText(QString::fromLatin1(name));
-                Press(image, CImagePage::IDC_ADD);
+                Press(image, ImagePage::IDC_ADD);
             }
-            ModalDriver::OnNext<CModePage>(firstMode, image);
-            Press(image, CImagePage::IDC_NEXT);
+            ModalDriver::OnNext<ModePage>(firstMode, image);
+            Press(image, ImagePage::IDC_NEXT);
         });
 
-        CWizardApp app;
-        QVERIFY(!app.InitInstance());
+        WizardApp().Run();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(shownWhenEnded, 5);
         QCOMPARE(counter.shown, shownWhenEnded);
-        QVERIFY(app.m_pMainWnd == nullptr);
         QVERIFY(shell.Opened().isEmpty());
         QVERIFY(scratch.Exists(u"listitems"_s)); // kept for nobody, but never half-deleted
         QVERIFY(QApplication::topLevelWidgets().size() < 10);
     }
 
-    void firstPageIsTheMainWindow() {
-        CWizardApp app;
-        bool mainWindowWasThePage = false;
-        ModalDriver::OnNext<CImagePage>([&](CImagePage* image) {
-            mainWindowWasThePage = app.m_pMainWnd == image;
+    void theWizardRunsFromTheImagePageWithTheProgramsIcon() {
+        bool ran = false;
+        ModalDriver::OnNext<ImagePage>([&](ImagePage* image) {
+            ran = true;
             QVERIFY(!image->windowIcon().isNull());
             image->reject();
         });
-        QVERIFY(!app.InitInstance());
-        QVERIFY(mainWindowWasThePage);
-        QVERIFY(app.m_pMainWnd == nullptr);
+        WizardApp().Run();
+        QVERIFY(ran);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "ActiveWindow.h"
-#include "CSavePage.h"
 #include "FileResult.h"
 #include "MessageRecorder.h"
 #include "Messages.h"
@@ -7,6 +6,7 @@
 #include "NoBrowserDesktop.h"
 #include "PageFixture.h"
 #include "PageTexts.h"
+#include "SavePage.h"
 #include "ScratchDirectory.h"
 #include "ShellRecorder.h"
 #include "SlideshowPage.h"
@@ -32,9 +32,9 @@ class SavePageTest : public QObject {
     static const QByteArray kListItems;
     std::optional<MessageRecorder> m_writeAnyway;
 
-    static void Finish(CSavePage& page, const QString& path) {
-        page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->setText(path);
-        Press(&page, CSavePage::IDC_FINISH);
+    static void Finish(SavePage& page, const QString& path) {
+        page.ControlAs<QLineEdit>(SavePage::IDC_PATH)->setText(path);
+        Press(&page, SavePage::IDC_FINISH);
     }
     // The names the dialog lists in its folder, sorted.
     static QStringList Listed(const QFileDialog* dialog) {
@@ -66,7 +66,7 @@ class SavePageTest : public QObject {
         scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;
         ShellRecorder shell;
-        CSavePage page;
+        SavePage page;
         page.show();
         Finish(page, QString());
         QCOMPARE(messages.Messages(), QStringList{LoadString(IDS_NEED_PATH)});
@@ -87,8 +87,7 @@ class SavePageTest : public QObject {
         scratch.Write(u"listitems"_s, kListItems);
         scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
-        CSavePage page;
-        page.m_bCustom = 0;
+        SavePage page;
         page.show();
         Finish(page, typed);
         QCOMPARE(scratch.Read(typed), AutomaticPage());
@@ -103,7 +102,7 @@ class SavePageTest : public QObject {
         ScratchDirectory scratch;
         scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;
-        CSavePage page;
+        SavePage page;
         page.show();
         Finish(page, QStringLiteral("slides.htm"));
         QCOMPARE(scratch.Read(u"slides.htm"_s), AutomaticPage());
@@ -118,13 +117,12 @@ class SavePageTest : public QObject {
         scratch.Write(u"listitems"_s, kListItems);
         scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
-        CSavePage page;
-        page.m_bCustom = 1;
-        page.m_strStyle = "<HTML><HEAD><STYLE>custom</STYLE>\n";
+        SavePage page;
+        const QByteArray style = "<HTML><HEAD><STYLE>custom</STYLE>\n";
+        page.SetCustomStyle(style);
         Finish(page, QStringLiteral("custom.htm"));
         const QByteArray written = scratch.Read(u"custom.htm"_s);
-        QCOMPARE(written,
-                 BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500", page.m_strStyle));
+        QCOMPARE(written, BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500", style));
         QVERIFY(!scratch.Exists(u"speed"_s));
         QVERIFY(!scratch.Exists(u"listitems"_s));
     }
@@ -158,7 +156,7 @@ class SavePageTest : public QObject {
             scratch.Write(u"listitems"_s, kListItems);
         MessageRecorder messages;
         ShellRecorder shell;
-        CSavePage page;
+        SavePage page;
         page.show();
         Finish(page, typed);
 
@@ -167,7 +165,7 @@ class SavePageTest : public QObject {
                  qPrintable(messages.Messages().at(0)));
         QVERIFY(messages.Messages().at(0).contains(reason));
         QVERIFY(page.isVisible());
-        QCOMPARE(page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->text(), typed);
+        QCOMPARE(page.ControlAs<QLineEdit>(SavePage::IDC_PATH)->text(), typed);
         QVERIFY(shell.Opened().isEmpty());
         if (!withList)
             return;
@@ -181,13 +179,13 @@ class SavePageTest : public QObject {
 
     void browseFillsThePathOnlyWhenConfirmed() {
         ScratchDirectory scratch;
-        CSavePage page;
+        SavePage page;
         page.show();
-        auto* path = page.ControlAs<QLineEdit>(CSavePage::IDC_PATH);
+        auto* path = page.ControlAs<QLineEdit>(SavePage::IDC_PATH);
         path->setText(QStringLiteral("typed before"));
 
         ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, &page);
-        page.ControlAs<QPushButton>(CSavePage::IDC_BROWSE)->click();
+        page.ControlAs<QPushButton>(SavePage::IDC_BROWSE)->click();
         QCOMPARE(path->text(), QStringLiteral("typed before"));
 
         QStringList filters;
@@ -200,7 +198,7 @@ class SavePageTest : public QObject {
                 static_cast<QDialog*>(dialog)->accept();
             },
             &page);
-        page.ControlAs<QPushButton>(CSavePage::IDC_BROWSE)->click();
+        page.ControlAs<QPushButton>(SavePage::IDC_BROWSE)->click();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         // The dialog drops the blank that starts the second entry.
         QCOMPARE(filters, (QStringList{u"HTML Files (*.htm)"_s, u"HTML files (*.html)"_s}));
@@ -224,9 +222,9 @@ class SavePageTest : public QObject {
         ScratchDirectory scratch;
         for (const char* name : {"old.htm", "old.txt", "photo-1.html", "photo-2.htm"})
             scratch.Write(QString::fromLatin1(name), "");
-        CSavePage page;
+        SavePage page;
         page.show();
-        auto* path = page.ControlAs<QLineEdit>(CSavePage::IDC_PATH);
+        auto* path = page.ControlAs<QLineEdit>(SavePage::IDC_PATH);
 
         QString preset;
         QString pathAfterPattern;
@@ -245,7 +243,7 @@ class SavePageTest : public QObject {
                 QTest::keyClick(name, Qt::Key_Return);
             },
             &page);
-        page.ControlAs<QPushButton>(CSavePage::IDC_BROWSE)->click();
+        page.ControlAs<QPushButton>(SavePage::IDC_BROWSE)->click();
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(preset, QStringLiteral("*.htm"));
         QCOMPARE(pathAfterPattern, QString());
@@ -264,7 +262,7 @@ class SavePageTest : public QObject {
         scratch.Write(u"slides.htm"_s, "the old page");
         ShellRecorder shell;
         MessageRecorder questions(writeAnyway);
-        CSavePage page;
+        SavePage page;
         page.show();
         Finish(page, QStringLiteral("slides.htm"));
 
@@ -285,7 +283,7 @@ class SavePageTest : public QObject {
             QCOMPARE(scratch.Read(u"listitems"_s), kListItems);
             QVERIFY(shell.Opened().isEmpty());
             QVERIFY(page.isVisible());
-            QCOMPARE(page.ControlAs<QLineEdit>(CSavePage::IDC_PATH)->text(), u"slides.htm"_s);
+            QCOMPARE(page.ControlAs<QLineEdit>(SavePage::IDC_PATH)->text(), u"slides.htm"_s);
         }
     }
 
@@ -297,7 +295,7 @@ class SavePageTest : public QObject {
             list += "missing-" + QByteArray::number(image) + ".gif\r\n";
         scratch.Write(u"listitems"_s, list);
         MessageRecorder questions(false);
-        CSavePage page;
+        SavePage page;
         Finish(page, QStringLiteral("slides.htm"));
         QCOMPARE(questions.Messages(), QStringList());
         QCOMPARE(questions.Questions().size(), 1);
@@ -325,7 +323,7 @@ class SavePageTest : public QObject {
                         qPrintable(scratch.FilePath(u"listitems"_s)));
             return true;
         });
-        CSavePage page;
+        SavePage page;
         Finish(page, QStringLiteral("slides.htm"));
         Platform::SetQuestionHook({});
         QCOMPARE(scratch.Read(u"slides.htm"_s), AutomaticPage());
@@ -356,7 +354,7 @@ class SavePageTest : public QObject {
             list += texts.constLast().toUtf8() + "\r\n";
         }
         scratch.Write(u"listitems"_s, list);
-        CSavePage page;
+        SavePage page;
         page.show();
 
         QRect area;
@@ -402,7 +400,7 @@ class SavePageTest : public QObject {
         scratch.Write(u"listitems"_s, "one.gif\r\nhttp://example.com/x.gif\r\n../two.gif\r\n");
         MessageRecorder questions(false);
         ShellRecorder shell;
-        CSavePage page;
+        SavePage page;
         Finish(page, QStringLiteral("pictures/slides.htm"));
         QCOMPARE(questions.Questions(), QStringList());
         QCOMPARE(questions.Messages(), QStringList());

@@ -6,16 +6,16 @@
 class QComboBox;
 
 // The first page of the custom look: the delay between two slides.
-class CSpeedPage : public WizardPage, public SpeedPageIds {
+class SpeedPage : public WizardPage, public SpeedPageIds {
     Q_OBJECT
 
   public:
-    CSpeedPage();
+    SpeedPage();
 
     void OnNext();
 
   private:
     void OnInitDialog();
 
-    QComboBox* m_comboSpeed;
+    QComboBox* m_speedList;
 };

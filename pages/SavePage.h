@@ -5,19 +5,22 @@
 #include "WizardPage.h"
 
 #include <QByteArray>
+#include <optional>
 
 class QLineEdit;
 
 // The last page: the output path, and Finish, which writes the slideshow page
 // and opens it. Its creator says which look to build before running it.
-class CSavePage : public WizardPage, public SavePageIds {
+class SavePage : public WizardPage, public SavePageIds {
     Q_OBJECT
 
   public:
-    CSavePage();
+    SavePage();
 
-    int m_bCustom = 0;     // not 0: the custom look from m_strStyle and the "speed" file
-    QByteArray m_strStyle; // the custom style block
+    // Finish builds the custom look from this style block and the "speed"
+    // file; a page never given one builds the automatic look.
+    void SetCustomStyle(const QByteArray& style) { m_customStyle = style; }
+    const std::optional<QByteArray>& CustomStyle() const { return m_customStyle; }
 
     void OnFinish();
     void OnBrowse();
@@ -31,5 +34,6 @@ class CSavePage : public WizardPage, public SavePageIds {
     // user wants the page all the same.
     bool ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path);
 
-    QLineEdit* m_editPath;
+    QLineEdit* m_pathEdit;
+    std::optional<QByteArray> m_customStyle;
 };

@@ -1,4 +1,4 @@
-#include "CSavePage.h"
+#include "SavePage.h"
 
 #include "Finish.h"
 #include "ImageAddress.h"
@@ -10,48 +10,50 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-CSavePage::CSavePage() : WizardPage(IDD, IDC_FINISH), m_editPath(ControlAs<QLineEdit>(IDC_PATH)) {
-    m_editPath->setAccessibleName(MessageText(Message::PathBoxName));
+SavePage::SavePage() : WizardPage(IDD, IDC_FINISH), m_pathEdit(ControlAs<QLineEdit>(IDC_PATH)) {
+    m_pathEdit->setAccessibleName(MessageText(Message::PathBoxName));
     Control(IDC_BROWSE)->setAccessibleName(MessageText(Message::BrowseButtonName));
     OnClicked(IDC_FINISH, [this] { OnFinish(); });
     OnClicked(IDC_BROWSE, [this] { OnBrowse(); });
-    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CSavePage>::Back>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<SavePage>::Back>(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
 }
 
-void CSavePage::OnFinish() {
-    const QString path = m_editPath->text();
+void SavePage::OnFinish() {
+    const QString path = m_pathEdit->text();
     if (path.isEmpty()) {
         Platform::ShowMessage(this, IDS_NEED_PATH);
         return;
     }
-    if (const FileResult checked = CheckOutputPath(path, m_bCustom != 0); !checked) {
+    if (const FileResult checked = CheckOutputPath(path, m_customStyle.has_value());
+        !checked.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
         return;
     }
-    const SlideshowRead read = ReadSlideshow(m_bCustom != 0);
+    const SlideshowRead read = ReadSlideshow(m_customStyle.has_value());
     if (!ConfirmImagesLeadingNowhere(PageImages(read, path), path))
         return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.
-    const SlideshowWritten written = WriteSlideshow(path, read, m_strStyle);
+    const SlideshowWritten written =
+        WriteSlideshow(path, read, m_customStyle.value_or(QByteArray()));
     if (!written.pageWritten) {
-        Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), written.failure);
+        Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), written.result);
         return;
     }
     // A scratch file left behind loses nothing: the page is written all the same.
-    if (!written.failure) {
+    if (!written.result.ok()) {
         Platform::ShowFileFailure(
             this, MessageText(Message::ScratchFileLeft).arg(QFileInfo(path).absoluteFilePath()),
-            written.failure);
+            written.result);
     }
-    if (!Platform::OpenInShell(path))
+    if (!Desktop::OpenInShell(path))
         Platform::ShowMessage(
             this, MessageText(Message::PageNotOpened).arg(QFileInfo(path).absoluteFilePath()));
     accept();
 }
 
-bool CSavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path) {
+bool SavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path) {
     const QList<MissingImage> missing = FindMissingImages(images, path);
     if (missing.isEmpty())
         return true;
@@ -67,11 +69,11 @@ bool CSavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QStr
     return Platform::AskYesNo(this, question);
 }
 
-void CSavePage::OnBrowse() {
+void SavePage::OnBrowse() {
     const Platform::SaveAsOptions options{
         {MessageText(Message::HtmFilesFilter), MessageText(Message::HtmlFilesFilter)},
         QStringLiteral("htm"),
         QStringLiteral("*.htm")};
     if (const std::optional<QString> chosen = Platform::AskSaveAsPath(this, options))
-        m_editPath->setText(*chosen);
+        m_pathEdit->setText(*chosen);
 }

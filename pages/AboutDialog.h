@@ -4,9 +4,9 @@
 #include "TemplateDialog.h"
 
 // The About box: OK, Enter, Escape and the close box all close it.
-class CAboutDlg : public TemplateDialog, public AboutBoxIds {
+class AboutDialog : public TemplateDialog, public AboutBoxIds {
     Q_OBJECT
 
   public:
-    CAboutDlg() : TemplateDialog(IDD_ABOUTBOX) {}
+    AboutDialog() : TemplateDialog(IDD_ABOUTBOX) {}
 };

@@ -1,6 +1,6 @@
-#include "CImagePage.h"
+#include "ImagePage.h"
 
-#include "CAboutDlg.h"
+#include "AboutDialog.h"
 #include "ImageAddress.h"
 #include "Images.h"
 #include "Messages.h"
@@ -40,14 +40,14 @@ class ImageRow : public QTreeWidgetItem {
     const QString& File() const { return m_file; }
     void SetImage(const QString& text, const QString& file) {
         m_file = file;
-        if (text == this->text(CImagePage::ColumnImage))
+        if (text == this->text(ImagePage::ColumnImage))
             emitDataChanged();
         else
-            setText(CImagePage::ColumnImage, text);
+            setText(ImagePage::ColumnImage, text);
     }
 
     QVariant data(int column, int role) const override {
-        if (column == CImagePage::ColumnImage &&
+        if (column == ImagePage::ColumnImage &&
             (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
              role == Qt::AccessibleDescriptionRole)) {
             if (m_file.isEmpty())
@@ -75,7 +75,7 @@ void SetImage(QTreeWidgetItem* item, const QString& text, const QString& file) {
     if (auto* row = dynamic_cast<ImageRow*>(item))
         row->SetImage(text, file);
     else
-        item->setText(CImagePage::ColumnImage, text);
+        item->setText(ImagePage::ColumnImage, text);
 }
 
 // The local files among dropped URLs, in their order; the rest go to notFiles.
@@ -93,10 +93,10 @@ QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr)
 
 } // namespace
 
-CImagePage::CImagePage()
-    : WizardPage(IDD, IDC_NEXT), m_listImages(ControlAs<QTreeWidget>(IDC_LIST)),
-      m_listDropArea(m_listImages->viewport()), m_editImage(ControlAs<QLineEdit>(IDC_IMAGE)),
-      m_hAppIcon(ImageResourcePath(IDI_MAINFRAME)),
+ImagePage::ImagePage()
+    : WizardPage(IDD, IDC_NEXT), m_imageList(ControlAs<QTreeWidget>(IDC_LIST)),
+      m_listDropArea(m_imageList->viewport()), m_imageEdit(ControlAs<QLineEdit>(IDC_IMAGE)),
+      m_appIcon(ImageResourcePath(IDI_MAINFRAME)),
       m_fileIcon(QIcon::fromTheme(QStringLiteral("image-x-generic"),
                                   style()->standardIcon(QStyle::SP_FileIcon))),
       m_windowMenu(new WindowMenu(this)),
@@ -111,22 +111,22 @@ CImagePage::CImagePage()
     OnInitDialog();
 }
 
-void CImagePage::OnInitDialog() {
+void ImagePage::OnInitDialog() {
     AddAboutCommand();
-    setWindowIcon(m_hAppIcon);
-    m_listImages->setHeaderLabels(
+    setWindowIcon(m_appIcon);
+    m_imageList->setHeaderLabels(
         {MessageText(Message::OrderColumn), MessageText(Message::ImageColumn)});
-    m_listImages->setColumnWidth(ColumnOrder, 100);
-    m_listImages->setColumnWidth(ColumnImage, 100);
-    m_editImage->setAccessibleName(MessageText(Message::ImageBoxName));
-    m_listImages->setAccessibleName(MessageText(Message::ImageListName));
+    m_imageList->setColumnWidth(ColumnOrder, 100);
+    m_imageList->setColumnWidth(ColumnImage, 100);
+    m_imageEdit->setAccessibleName(MessageText(Message::ImageBoxName));
+    m_imageList->setAccessibleName(MessageText(Message::ImageListName));
     m_listDropArea->setAcceptDrops(true);
     m_listDropArea->installEventFilter(this);
-    m_listImages->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_listImages, &QWidget::customContextMenuRequested, this, &CImagePage::ShowListMenu);
+    m_imageList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_imageList, &QWidget::customContextMenuRequested, this, &ImagePage::ShowListMenu);
 
     m_addImageFiles->setShortcut(QKeySequence::Open);
-    connect(m_addImageFiles, &QAction::triggered, this, &CImagePage::OnAddImageFiles);
+    connect(m_addImageFiles, &QAction::triggered, this, &ImagePage::OnAddImageFiles);
     addAction(m_addImageFiles);
 
     // As file managers and mail programs do, the empty list says what it takes.
@@ -135,17 +135,17 @@ void CImagePage::OnInitDialog() {
     // The view repaints only the rows that change; the hint spans the whole
     // list. A screen reader reads it as the list's description.
     const auto showHint = [this] {
-        m_listImages->viewport()->update();
-        m_listImages->setAccessibleDescription(
-            m_listImages->topLevelItemCount() == 0 ? m_emptyListHint : QString());
+        m_imageList->viewport()->update();
+        m_imageList->setAccessibleDescription(
+            m_imageList->topLevelItemCount() == 0 ? m_emptyListHint : QString());
     };
-    connect(m_listImages->model(), &QAbstractItemModel::rowsInserted, this, showHint);
-    connect(m_listImages->model(), &QAbstractItemModel::rowsRemoved, this, showHint);
+    connect(m_imageList->model(), &QAbstractItemModel::rowsInserted, this, showHint);
+    connect(m_imageList->model(), &QAbstractItemModel::rowsRemoved, this, showHint);
     showHint();
 }
 
-void CImagePage::DrawEmptyListHint() {
-    QWidget* viewport = m_listImages->viewport();
+void ImagePage::DrawEmptyListHint() {
+    QWidget* viewport = m_imageList->viewport();
     QPainter painter(viewport);
     painter.setPen(viewport->palette().color(QPalette::PlaceholderText));
     const int margin = fontMetrics().averageCharWidth() * 2;
@@ -153,17 +153,17 @@ void CImagePage::DrawEmptyListHint() {
                      Qt::AlignCenter | Qt::TextWordWrap, m_emptyListHint);
 }
 
-void CImagePage::ShowListMenu(const QPoint& at) {
+void ImagePage::ShowListMenu(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(m_addImageFiles);
-    menu.exec(m_listImages->viewport()->mapToGlobal(at));
+    menu.exec(m_imageList->viewport()->mapToGlobal(at));
 }
 
-void CImagePage::OnAddImageFiles() {
+void ImagePage::OnAddImageFiles() {
     AddImageFiles(Platform::AskImageFilePaths(this));
 }
 
-void CImagePage::AddImageFiles(const QStringList& filePaths) {
+void ImagePage::AddImageFiles(const QStringList& filePaths) {
     QList<ImageCell> cells;
     cells.reserve(filePaths.size());
     for (const QString& path : filePaths) {
@@ -177,17 +177,17 @@ void CImagePage::AddImageFiles(const QStringList& filePaths) {
     AppendRows(cells);
 }
 
-QString CImagePage::FileOfRow(int row) const {
-    return FileOf(m_listImages->topLevelItem(row));
+QString ImagePage::FileOfRow(int row) const {
+    return FileOf(m_imageList->topLevelItem(row));
 }
 
-bool CImagePage::eventFilter(QObject* watched, QEvent* event) {
+bool ImagePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_listDropArea)
         return WizardPage::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Paint:
         // An empty list has no rows to paint: the hint takes their place.
-        if (m_listImages->topLevelItemCount() > 0)
+        if (m_imageList->topLevelItemCount() > 0)
             return false;
         DrawEmptyListHint();
         return true;
@@ -215,7 +215,7 @@ bool CImagePage::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void CImagePage::AddAboutCommand() {
+void ImagePage::AddAboutCommand() {
     const QString aboutText = LoadString(IDS_ABOUTBOX);
     if (aboutText.isEmpty())
         return;
@@ -223,17 +223,17 @@ void CImagePage::AddAboutCommand() {
     m_windowMenu->AppendCommand(IDM_ABOUTBOX, aboutText);
 }
 
-void CImagePage::OnSysCommand(unsigned nID, qintptr /*lParam*/) {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg about;
+void ImagePage::OnSysCommand(unsigned commandId) {
+    if ((commandId & 0xFFF0) == IDM_ABOUTBOX) {
+        AboutDialog about;
         about.exec();
-    } else if ((nID & 0xFFF0) == WindowMenu::SC_CLOSE) {
+    } else if ((commandId & 0xFFF0) == WindowMenu::SC_CLOSE) {
         close();
     }
 }
 
-void CImagePage::OnAdd() {
-    const QString image = m_editImage->text();
+void ImagePage::OnAdd() {
+    const QString image = m_imageEdit->text();
     if (const std::optional<Refusal> refused = CheckImageText(image.toUtf8())) {
         Platform::ShowMessage(this, RefusalText({*refused}, {}));
         return;
@@ -241,9 +241,9 @@ void CImagePage::OnAdd() {
     AppendRows({{image, {}}});
 }
 
-void CImagePage::AppendRows(const QList<ImageCell>& cells) {
+void ImagePage::AppendRows(const QList<ImageCell>& cells) {
     // One insertion for all rows: the view lays itself out once.
-    const int count = m_listImages->topLevelItemCount();
+    const int count = m_imageList->topLevelItemCount();
     const QString fileNote = MessageText(Message::ImageFileRow);
     QList<QTreeWidgetItem*> rows;
     rows.reserve(cells.size());
@@ -252,14 +252,14 @@ void CImagePage::AppendRows(const QList<ImageCell>& cells) {
         row->SetImage(cell.text, cell.file);
         rows.append(row);
     }
-    m_listImages->insertTopLevelItems(count, rows);
+    m_imageList->insertTopLevelItems(count, rows);
 }
 
-int CImagePage::FirstSelectedRow() const {
+int ImagePage::FirstSelectedRow() const {
     // The selection model keeps ranges of rows: the lowest top among them, so
     // a list of any length is not walked row by row.
     int first = -1;
-    const QItemSelection selection = m_listImages->selectionModel()->selection();
+    const QItemSelection selection = m_imageList->selectionModel()->selection();
     for (const QItemSelectionRange& range : selection) {
         if (range.left() == ColumnOrder && (first < 0 || range.top() < first))
             first = range.top();
@@ -267,36 +267,36 @@ int CImagePage::FirstSelectedRow() const {
     return first;
 }
 
-void CImagePage::SwapImageTexts(int row, int otherRow) {
-    QTreeWidgetItem* first = m_listImages->topLevelItem(row);
-    QTreeWidgetItem* second = m_listImages->topLevelItem(otherRow);
+void ImagePage::SwapImageTexts(int row, int otherRow) {
+    QTreeWidgetItem* first = m_imageList->topLevelItem(row);
+    QTreeWidgetItem* second = m_imageList->topLevelItem(otherRow);
     const QString text = first->text(ColumnImage);
     const QString file = FileOf(first);
     SetImage(first, second->text(ColumnImage), FileOf(second));
     SetImage(second, text, file);
-    m_listImages->setFocus();
+    m_imageList->setFocus();
 }
 
-void CImagePage::OnUp() {
+void ImagePage::OnUp() {
     const int row = FirstSelectedRow();
     if (row > 0)
         SwapImageTexts(row - 1, row);
 }
 
-void CImagePage::OnDown() {
+void ImagePage::OnDown() {
     const int row = FirstSelectedRow();
-    if (row >= 0 && row + 1 < m_listImages->topLevelItemCount())
+    if (row >= 0 && row + 1 < m_imageList->topLevelItemCount())
         SwapImageTexts(row, row + 1);
 }
 
-void CImagePage::OnRemove() {
+void ImagePage::OnRemove() {
     const int row = FirstSelectedRow();
     if (row >= 0)
-        delete m_listImages->takeTopLevelItem(row);
+        delete m_imageList->takeTopLevelItem(row);
 }
 
-void CImagePage::OnNext() {
-    const int count = m_listImages->topLevelItemCount();
+void ImagePage::OnNext() {
+    const int count = m_imageList->topLevelItemCount();
     QByteArrayList images;
     images.reserve(count);
     QList<qsizetype> fileRows;
@@ -306,7 +306,7 @@ void CImagePage::OnNext() {
             images.append(AddressOfFile(file).toUtf8());
             fileRows.append(row);
         } else {
-            images.append(m_listImages->topLevelItem(row)->text(ColumnImage).toUtf8());
+            images.append(m_imageList->topLevelItem(row)->text(ColumnImage).toUtf8());
         }
     }
     const Slideshow slideshow{ImageTexts(images), {}, {}};
@@ -314,9 +314,9 @@ void CImagePage::OnNext() {
         Platform::ShowMessage(this, RefusalText(*refused, slideshow));
         return;
     }
-    if (const FileResult written = WriteListItems(slideshow.images, {}, fileRows); !written) {
+    if (const FileResult written = WriteListItems(slideshow.images, {}, fileRows); !written.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::ListNotSaved), written);
         return;
     }
-    RunNewPage<PageOrder<CImagePage>::Next>();
+    RunNewPage<PageOrder<ImagePage>::Next>();
 }

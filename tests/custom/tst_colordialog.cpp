@@ -1,4 +1,4 @@
-#include "CColorDlg.h"
+#include "ColorDialog.h"
 #include "NamedColors.h"
 
 #include <QLabel>
@@ -8,14 +8,14 @@
 
 using namespace Qt::StringLiterals;
 
-class ColorDlgTest : public QObject {
+class ColorDialogTest : public QObject {
     Q_OBJECT
 
   private:
     struct Picker {
-        CColorDlg dialog;
-        QListWidget* colors = dialog.ControlAs<QListWidget>(CColorDlg::IDC_COLORS);
-        QLabel* prompt = dialog.ControlAs<QLabel>(CColorDlg::IDC_PROMPT);
+        ColorDialog dialog;
+        QListWidget* colors = dialog.ControlAs<QListWidget>(ColorDialog::IDC_COLORS);
+        QLabel* prompt = dialog.ControlAs<QLabel>(ColorDialog::IDC_PROMPT);
 
         Picker() { dialog.show(); }
         void Select(int row) { colors->setCurrentRow(row); }
@@ -141,9 +141,9 @@ class ColorDlgTest : public QObject {
         if (byEnter)
             QTest::keyClick(picker.colors, Qt::Key_Return);
         else
-            picker.dialog.ControlAs<QPushButton>(CColorDlg::IDC_OK)->click();
+            picker.dialog.ControlAs<QPushButton>(ColorDialog::IDC_OK)->click();
         QCOMPARE(picker.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(picker.dialog.m_strColor, QStringLiteral("navy"));
+        QCOMPARE(picker.dialog.ChosenColor(), QStringLiteral("navy"));
         QVERIFY(picker.dialog.isHidden());
     }
 
@@ -165,7 +165,7 @@ class ColorDlgTest : public QObject {
         else
             picker.dialog.close();
         QCOMPARE(picker.dialog.result(), int(QDialog::Rejected));
-        QVERIFY(picker.dialog.m_strColor.isEmpty());
+        QVERIFY(picker.dialog.ChosenColor().isEmpty());
         QVERIFY(picker.dialog.isHidden());
     }
 
@@ -178,5 +178,5 @@ class ColorDlgTest : public QObject {
     }
 };
 
-QTEST_MAIN(ColorDlgTest)
-#include "tst_colordlg.moc"
+QTEST_MAIN(ColorDialogTest)
+#include "tst_colordialog.moc"

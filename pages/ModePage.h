@@ -7,11 +7,11 @@ class QRadioButton;
 
 // Automatic or custom look. The choice lives only in the two radio buttons,
 // which the page keeps exclusive itself, and is read once, by Next.
-class CModePage : public WizardPage, public ModePageIds {
+class ModePage : public WizardPage, public ModePageIds {
     Q_OBJECT
 
   public:
-    CModePage();
+    ModePage();
 
     void OnNext();
 
@@ -20,6 +20,6 @@ class CModePage : public WizardPage, public ModePageIds {
     // The id of the first checked radio button from first to last, or 0.
     int GetCheckedRadioButton(int first, int last) const;
 
-    QRadioButton* m_btnCustom;
-    QRadioButton* m_btnAutomatic;
+    QRadioButton* m_customButton;
+    QRadioButton* m_automaticButton;
 };

@@ -1,4 +1,4 @@
-#include "CSpeedPage.h"
+#include "SpeedPage.h"
 
 #include "DropDownList.h"
 #include "Messages.h"
@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "ScratchFiles.h"
 #include "SlideSpeeds.h"
+#include "SpeedPageRows.h"
 #include "Strings.h"
 
 #include <QComboBox>
@@ -28,30 +29,30 @@ void SelectByPrefix(QComboBox& combo, int after, const QString& prefix) {
 
 } // namespace
 
-CSpeedPage::CSpeedPage()
-    : WizardPage(IDD, IDC_NEXT), m_comboSpeed(ControlAs<QComboBox>(IDC_SPEED)) {
+SpeedPage::SpeedPage() : WizardPage(IDD, IDC_NEXT), m_speedList(ControlAs<QComboBox>(IDC_SPEED)) {
     OnClicked(IDC_NEXT, [this] { OnNext(); });
-    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CSpeedPage>::Back>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<SpeedPage>::Back>(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
     OnInitDialog();
 }
 
-void CSpeedPage::OnInitDialog() {
-    LabelDropDownList(*m_comboSpeed, *ControlAs<QLabel>(IDC_PROMPT));
+void SpeedPage::OnInitDialog() {
+    LabelDropDownList(*m_speedList, *ControlAs<QLabel>(IDC_PROMPT));
     for (int position = 0; position < int(kSlideSpeeds.size()); ++position)
-        m_comboSpeed->insertItem(position, TemplateText(kSlideSpeeds[position].label));
-    SelectByPrefix(*m_comboSpeed, kModerateSpeed, TemplateText(kSlideSpeeds[kModerateSpeed].label));
+        m_speedList->insertItem(position, TemplateText(IDD, kSpeedPageRows[position].label));
+    SelectByPrefix(*m_speedList, kModerateSpeed,
+                   TemplateText(IDD, kSpeedPageRows[kModerateSpeed].label));
 }
 
-void CSpeedPage::OnNext() {
-    const int position = m_comboSpeed->currentIndex();
+void SpeedPage::OnNext() {
+    const int position = m_speedList->currentIndex();
     if (position < 0) {
         Platform::ShowMessage(this, IDS_CHOOSE_SPEED);
         return;
     }
-    if (const FileResult written = WriteSpeed(kSlideSpeeds[position].delay); !written) {
+    if (const FileResult written = WriteSpeed(kSlideSpeeds[position].delay); !written.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::SpeedNotSaved), written);
         return;
     }
-    RunNewPage<PageOrder<CSpeedPage>::Next>();
+    RunNewPage<PageOrder<SpeedPage>::Next>();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "BorderPageIds.h"
-#include "CSavePage.h"
+#include "SavePage.h"
 #include "WizardPage.h"
 
 class QLineEdit;
 
 // The last page of the custom look: twelve colours, typed or picked, and eight
 // border widths, which Next turns into the style block of the save page it owns.
-class CBorderPage : public WizardPage, public BorderPageIds {
+class BorderPage : public WizardPage, public BorderPageIds {
     Q_OBJECT
 
   public:
-    CBorderPage();
+    BorderPage();
 
   private:
     void OnInitDialog();
@@ -22,5 +22,5 @@ class CBorderPage : public WizardPage, public BorderPageIds {
     // The text of a colour box or the selected text of a size list.
     QString ControlText(int id) const;
 
-    CSavePage m_savePage; // the page after this one (PageOrder.h)
+    SavePage m_savePage; // the page after this one (PageOrder.h)
 };

@@ -1,6 +1,7 @@
-#include "CBorderPage.h"
+#include "BorderPage.h"
 
-#include "CColorDlg.h"
+#include "BorderPageRows.h"
+#include "ColorDialog.h"
 #include "ColorNamesPage.h"
 #include "CustomStyle.h"
 #include "DropDownList.h"
@@ -23,7 +24,9 @@ namespace {
 // holds ("TD setting: border-left: color"); a row that names a colour itself
 // ("background-color:") needs no third word.
 QString AccessibleName(const char* group, const char* label, Message what) {
-    const QString name = (TemplateText(group) + u' ' + TemplateText(label)).trimmed();
+    const QString name =
+        (TemplateText(BorderPage::IDD, group) + u' ' + TemplateText(BorderPage::IDD, label))
+            .trimmed();
     if (what == Message::ColorBoxName && QLatin1String(label).endsWith(QLatin1String("color:")))
         return name.chopped(1);
     return name + u' ' + MessageText(what);
@@ -34,7 +37,7 @@ QLabel& RowLabel(const QWidget& control, const char* text) {
     QLabel* nearest = nullptr;
     for (QLabel* label : control.parentWidget()->findChildren<QLabel*>()) {
         const QRect place = label->geometry();
-        if (label->text() != TemplateText(text) || place.right() > control.x() ||
+        if (label->text() != TemplateText(BorderPage::IDD, text) || place.right() > control.x() ||
             place.bottom() < control.y() || place.top() > control.geometry().bottom())
             continue;
         if (!nearest || place.right() > nearest->geometry().right())
@@ -45,18 +48,18 @@ QLabel& RowLabel(const QWidget& control, const char* text) {
 }
 
 // How the page names a setting in a message: "border-left: (TABLE setting:)".
-QString SettingName(const StyleSettingRow& setting) {
-    QString label = TemplateText(setting.label);
-    if (*setting.group == '\0')
+QString SettingName(const BorderPageRow& row) {
+    QString label = TemplateText(BorderPage::IDD, row.label);
+    if (*row.group == '\0')
         return label;
-    return QStringLiteral("%1 (%2)").arg(label, TemplateText(setting.group));
+    return QStringLiteral("%1 (%2)").arg(label, TemplateText(BorderPage::IDD, row.group));
 }
 
 // The refusal whose box comes first in the page's tab order.
 const SlideshowRefusal& FirstOnPage(const QList<SlideshowRefusal>& refusals) {
-    for (const ControlTemplate& control : FindDialogTemplate(CBorderPage::IDD)->controls) {
+    for (const ControlTemplate& control : FindDialogTemplate(BorderPage::IDD)->controls) {
         for (const SlideshowRefusal& refusal : refusals) {
-            if (kStyleSettings.at(refusal.at).box == control.id)
+            if (kBorderPageRows.at(refusal.at).box == control.id)
                 return refusal;
         }
     }
@@ -65,33 +68,32 @@ const SlideshowRefusal& FirstOnPage(const QList<SlideshowRefusal>& refusals) {
 
 } // namespace
 
-CBorderPage::CBorderPage() : WizardPage(IDD, IDC_NEXT) {
-    for (const StyleSettingRow& setting : kStyleSettings) {
-        if (setting.kind != SettingKind::Color)
+BorderPage::BorderPage() : WizardPage(IDD, IDC_NEXT) {
+    for (const BorderPageRow& row : kBorderPageRows) {
+        if (row.picker == 0)
             continue;
-        auto* colorBox = ControlAs<QLineEdit>(setting.box);
-        OnClicked(setting.picker, [this, colorBox] { OnPickColor(*colorBox); });
+        auto* colorBox = ControlAs<QLineEdit>(row.box);
+        OnClicked(row.picker, [this, colorBox] { OnPickColor(*colorBox); });
     }
-    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<CBorderPage>::Back>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<BorderPage>::Back>(); });
     OnClicked(IDC_SAMPLE_COLORS, [this] { OnSampleColorNames(); });
     OnClicked(IDC_NEXT, [this] { OnNext(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
     OnInitDialog();
 }
 
-void CBorderPage::OnInitDialog() {
-    for (const StyleSettingRow& setting : kStyleSettings) {
-        if (setting.kind == SettingKind::Color) {
-            const QString colorName =
-                AccessibleName(setting.group, setting.label, Message::ColorBoxName);
-            Control(setting.box)->setAccessibleName(colorName);
-            Control(setting.picker)
+void BorderPage::OnInitDialog() {
+    for (const BorderPageRow& row : kBorderPageRows) {
+        if (row.picker != 0) {
+            const QString colorName = AccessibleName(row.group, row.label, Message::ColorBoxName);
+            Control(row.box)->setAccessibleName(colorName);
+            Control(row.picker)
                 ->setAccessibleName(MessageText(Message::PickColorButtonName).arg(colorName));
             continue;
         }
-        auto* sizeList = ControlAs<QComboBox>(setting.box);
-        LabelDropDownList(*sizeList, RowLabel(*sizeList, setting.label),
-                          AccessibleName(setting.group, setting.label, Message::SizeListName));
+        auto* sizeList = ControlAs<QComboBox>(row.box);
+        LabelDropDownList(*sizeList, RowLabel(*sizeList, row.label),
+                          AccessibleName(row.group, row.label, Message::SizeListName));
         for (const char* size : kBorderSizes)
             sizeList->addItem(QString::fromLatin1(size));
         sizeList->setCurrentIndex(0);
@@ -99,25 +101,25 @@ void CBorderPage::OnInitDialog() {
 }
 
 // Only a chosen name replaces the box's text; closing the picker keeps it.
-void CBorderPage::OnPickColor(QLineEdit& colorBox) {
-    CColorDlg picker(this);
+void BorderPage::OnPickColor(QLineEdit& colorBox) {
+    ColorDialog picker(this);
     if (picker.exec() == QDialog::Accepted)
-        colorBox.setText(picker.m_strColor);
+        colorBox.setText(picker.ChosenColor());
 }
 
-void CBorderPage::OnSampleColorNames() {
+void BorderPage::OnSampleColorNames() {
     const QString path = ColorNamesPagePath();
-    if (const FileResult written = WriteWholeFile(path, ColorNamesPageHtml()); !written) {
+    if (const FileResult written = WriteWholeFile(path, ColorNamesPageHtml()); !written.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::ColorNamesNotWritten), written);
         return;
     }
-    if (!Platform::OpenInShell(path))
+    if (!Desktop::OpenInShell(path))
         Platform::ShowMessage(
             this,
             MessageText(Message::ColorNamesNotOpened).arg(QFileInfo(path).absoluteFilePath()));
 }
 
-QString CBorderPage::ControlText(int id) const {
+QString BorderPage::ControlText(int id) const {
     if (const auto* colorBox = ControlAs<QLineEdit>(id))
         return colorBox->text();
     if (const auto* sizeList = ControlAs<QComboBox>(id))
@@ -125,15 +127,14 @@ QString CBorderPage::ControlText(int id) const {
     return {};
 }
 
-void CBorderPage::OnNext() {
+void BorderPage::OnNext() {
     Slideshow slideshow{{}, {}, StyleSettings()};
     for (int place = 0; place < kStyleSettingCount; ++place)
-        (*slideshow.look)[place] = ControlText(kStyleSettings.at(place).box).toUtf8();
+        (*slideshow.look)[place] = ControlText(kBorderPageRows.at(place).box).toUtf8();
     const QList<SlideshowRefusal> refusals = CheckLook(*slideshow.look);
     if (refusals.isEmpty()) {
-        m_savePage.m_strStyle = BuildCustomStyle(*slideshow.look);
-        m_savePage.m_bCustom = 1;
-        static_assert(std::is_same_v<decltype(m_savePage), PageOrder<CBorderPage>::Next>);
+        m_savePage.SetCustomStyle(BuildCustomStyle(*slideshow.look));
+        static_assert(std::is_same_v<decltype(m_savePage), PageOrder<BorderPage>::Next>);
         RunNextPage(m_savePage);
         return;
     }
@@ -142,8 +143,8 @@ void CBorderPage::OnNext() {
         return r.code == Refusal::FillAll;
     });
     const SlideshowRefusal& refusal = told != refusals.end() ? *told : FirstOnPage(refusals);
-    const StyleSettingRow& setting = kStyleSettings.at(refusal.at);
-    Platform::ShowMessage(this, RefusalText(refusal, slideshow, SettingName(setting)));
+    const BorderPageRow& row = kBorderPageRows.at(refusal.at);
+    Platform::ShowMessage(this, RefusalText(refusal, slideshow, SettingName(row)));
     if (refusal.code != Refusal::FillAll)
-        Control(setting.box)->setFocus();
+        Control(row.box)->setFocus();
 }

@@ -12,7 +12,7 @@ class WindowMenu;
 
 // The first page and the program's main window: the user types image
 // addresses, adds them to an ordered list and goes on with at least two.
-class CImagePage : public WizardPage, public ImagePageIds {
+class ImagePage : public WizardPage, public ImagePageIds {
     Q_OBJECT
 
   public:
@@ -20,10 +20,9 @@ class CImagePage : public WizardPage, public ImagePageIds {
     // The About command of the window menu; the system keeps the low four bits.
     enum : unsigned { IDM_ABOUTBOX = 0x0010 };
 
-    CImagePage();
+    ImagePage();
 
-    WindowMenu& SystemMenu() const { return *m_windowMenu; }
-    void OnSysCommand(unsigned nID, qintptr lParam = 0);
+    void OnSysCommand(unsigned commandId);
 
     void OnAdd();
     // The list's own menu and its shortcut: rows for image files chosen in a file dialog.
@@ -59,11 +58,11 @@ class CImagePage : public WizardPage, public ImagePageIds {
     int FirstSelectedRow() const;
     void SwapImageTexts(int row, int otherRow);
 
-    QTreeWidget* m_listImages;
+    QTreeWidget* m_imageList;
     // The list's viewport, kept: a list being destroyed cannot be asked for it.
     QWidget* m_listDropArea;
-    QLineEdit* m_editImage;
-    QIcon m_hAppIcon;
+    QLineEdit* m_imageEdit;
+    QIcon m_appIcon;
     QIcon m_fileIcon;
     WindowMenu* m_windowMenu;
     QAction* m_addImageFiles;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorDlgIds.h"
+#include "ColorDialogIds.h"
 #include "TemplateDialog.h"
 
 #include <QColor>
@@ -11,13 +11,14 @@ class QListWidget;
 
 // Lists the named colours and paints a swatch of the selected one. It ends
 // accepted only when a name was chosen, so a caller never takes an empty one.
-class CColorDlg : public TemplateDialog, public ColorDlgIds {
+class ColorDialog : public TemplateDialog, public ColorDialogIds {
     Q_OBJECT
 
   public:
-    explicit CColorDlg(QWidget* parent = nullptr);
+    explicit ColorDialog(QWidget* parent = nullptr);
 
-    QString m_strColor; // the chosen name once accepted, else empty
+    // The chosen name once accepted, else empty.
+    const QString& ChosenColor() const { return m_color; }
 
     void OnOK();
 
@@ -29,8 +30,9 @@ class CColorDlg : public TemplateDialog, public ColorDlgIds {
     void OnSelChange();
     int SelectedRow() const;
 
-    QLabel* m_staticPrompt;
-    QListWidget* m_listColors;
+    QLabel* m_prompt;
+    QListWidget* m_colorList;
     QStringList m_colorNames;
+    QString m_color;
     QColor m_swatchColor; // invalid until a row is selected
 };

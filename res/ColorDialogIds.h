@@ -5,7 +5,7 @@
 // Template 143: The colour picker.
 // The one place that numbers its controls; the template, the page and its
 // tests all name them from here.
-struct ColorDlgIds {
+struct ColorDialogIds {
     enum { IDD = 143 };
     enum ControlId {
         IDC_COLORS = 1000,

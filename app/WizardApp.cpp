@@ -1,0 +1,8 @@
+#include "WizardApp.h"
+
+#include "ImagePage.h"
+
+void WizardApp::Run() {
+    ImagePage page;
+    page.exec();
+}
