@@ -199,7 +199,8 @@ class PageCommand {
 
     // The page must not replace a file it is made from.
     std::optional<Stop> CheckOutput() const {
-        if (OutputIsASource(m_outputPath, m_readFiles))
+        if (OutputIsASource(m_outputPath, m_readFiles) ||
+            PageIsOneOfItsImages(m_slideshow.images, m_outputPath))
             return FileFailure(Message::CannotWrite,
                                FileResult::Failure(m_outputPath, FileError::SameFileAsInput));
         return std::nullopt;

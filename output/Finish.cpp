@@ -37,6 +37,12 @@ FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString
     return FileResult::Success();
 }
 
+FileResult CheckOutputIsNoImage(const QString& outputPath, const ImageTexts& pageImages) {
+    if (PageIsOneOfItsImages(pageImages, outputPath))
+        return FileResult::Failure(outputPath, FileError::SameFileAsInput);
+    return FileResult::Success();
+}
+
 SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
     SlideshowRead read;
     read.custom = custom;
@@ -92,11 +98,13 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& 
         return NotWritten(checked);
     if (!read.result.ok())
         return NotWritten(read.result);
+    const ImageTexts images = PageImages(read, outputPath);
+    if (FileResult checked = CheckOutputIsNoImage(outputPath, images); !checked.ok())
+        return NotWritten(checked);
 
     const QByteArray style = read.custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
     if (FileResult written =
-            WriteWholeFile(outputPath, BuildSlideshowPage(PageImages(read, outputPath),
-                                                          read.slideshow.delay, style));
+            WriteWholeFile(outputPath, BuildSlideshowPage(images, read.slideshow.delay, style));
         !written.ok())
         return NotWritten(written);
 

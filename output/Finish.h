@@ -32,6 +32,10 @@ struct [[nodiscard]] SlideshowWritten {
 // Refuses an output path that is one of the scratch files Finish reads.
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir = {});
 
+// Refuses an output path that one of the page's images leads to: the page
+// would replace that picture.
+FileResult CheckOutputIsNoImage(const QString& outputPath, const ImageTexts& pageImages);
+
 // Reads the list and, for the custom look, the speed, and checks them again:
 // either may have changed since the page that wrote it.
 SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir = {});
@@ -42,6 +46,7 @@ ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath);
 
 // Writes the page of read to outputPath and only then deletes the scratch
 // files. The automatic look uses the built-in style and delay; the custom look
-// uses styleBlock. CheckOutputPath comes first, before anything is written.
+// uses styleBlock. CheckOutputPath and CheckOutputIsNoImage come first, before
+// anything is written.
 SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
                                 const QByteArray& styleBlock);

@@ -1,6 +1,7 @@
 #include "ImageAddress.h"
 
 #include "ScriptString.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,6 +268,17 @@ QList<MissingImage> FindMissingImages(const ImageTexts& images, const QString& p
         }
     }
     return missing;
+}
+
+bool PageIsOneOfItsImages(const ImageTexts& images, const QString& pagePath) {
+    for (const QByteArrayView text : images) {
+        const ImageLocation location =
+            LocateImage(QByteArray::fromRawData(text.data(), text.size()), pagePath);
+        if (location.kind == ImageLocation::Kind::LocalFile &&
+            IsSameFile(pagePath, QFile::decodeName(location.path)))
+            return true;
+    }
+    return false;
 }
 
 QString AddressOfFile(const QString& filePath, const QString& pageFolder) {

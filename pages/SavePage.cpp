@@ -31,7 +31,12 @@ void SavePage::OnFinish() {
         return;
     }
     const SlideshowRead read = ReadSlideshow(m_customStyle.has_value());
-    if (!ConfirmImagesLeadingNowhere(PageImages(read, path), path))
+    const ImageTexts images = PageImages(read, path);
+    if (const FileResult checked = CheckOutputIsNoImage(path, images); !checked.ok()) {
+        Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
+        return;
+    }
+    if (!ConfirmImagesLeadingNowhere(images, path))
         return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.

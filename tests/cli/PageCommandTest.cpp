@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +142,7 @@ TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
     WriteFile(u"list.txt"_s, "a.gif\nb.gif\n");
     WriteFile(u"bad.style"_s, "table-background=pink\nthis line is no setting\n");
     WriteFile(u"wizard.style"_s, kWizardStyleFile);
+    ASSERT_EQ(::symlink("a.gif", QFile::encodeName(Path(u"link.gif"_s)).constData()), 0);
     const RefusalCase& refusal = GetParam();
 
     EXPECT_EQ(Run(refusal.arguments), refusal.status);
@@ -152,6 +154,8 @@ TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
         << m_errors.constLast().toStdString();
     EXPECT_FALSE(QFile::exists(Path(u"page.htm"_s)));
     EXPECT_EQ(ReadFile(Path(u"list.txt"_s)), "a.gif\nb.gif\n");
+    EXPECT_EQ(ReadFile(Path(u"a.gif"_s)), "GIF89a");
+    EXPECT_EQ(ReadFile(Path(u"b.gif"_s)), "GIF89a");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,6 +249,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-o", "{dir}/b.gif", "{dir}/a.gif", "{dir}/b.gif"},
                     kPageNotWritten,
                     "It is a file the page is made from."},
+        RefusalCase{"OutputIsATypedAddress",
+                    {"-o", "{dir}/a.gif", "--address", "a.gif", "--address", "b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsATypedAddressWithDotSegments",
+                    {"-o", "{dir}/a.gif", "--address", "./sub/../a.gif", "--address", "b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsALinkToATypedAddress",
+                    {"-o", "{dir}/link.gif", "--address", "a.gif", "--address", "b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsAFileUrl",
+                    {"-o", "{dir}/b.gif", "--address", "a.gif", "--address", "file://{dir}/b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
         RefusalCase{"OutputFolderMissing",
                     {"-o", "{dir}/no/page.htm", "{dir}/a.gif", "{dir}/b.gif"},
                     kPageNotWritten,
@@ -255,6 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
                     kPageNotWritten,
                     "image addresses that lead to no file: 1"}),
     CaseName());
+
+// An address that only looks like the page's name leads elsewhere.
+TEST_F(PageCommandTest, WritesOverAFileThatNoImageLeadsTo) {
+    WriteFile(u"a.gif"_s);
+    EXPECT_EQ(Run({"-o", "{dir}/a.gif", "--address", "http://example.invalid/a.gif", "--address",
+                   "other/a.gif"}),
+              0);
+    EXPECT_TRUE(ReadFile(Path(u"a.gif"_s)).startsWith("<HTML>"));
+}
 
 TEST_F(PageCommandTest, RefusesMoreImagesThanABrowserCanShow) {
     QByteArray list;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -127,6 +128,63 @@ TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
                                                   kAutomaticDelay, kExpectedStyleDefault));
     EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
 }
+
+// The page never replaces one of its own pictures, however its text leads
+// there; an address that only looks like the page's name is no refusal.
+struct OwnPictureCase {
+    const char* name;
+    const char* pageName; // in the output folder, beside the picture a.png
+    const char* image;    // "{file}": a row from the file a.png; "{url}": its file URL
+    bool refused;
+};
+
+class OwnPictureTest : public FinishTest, public ::testing::WithParamInterface<OwnPictureCase> {};
+
+TEST_P(OwnPictureTest, NothingIsWrittenOverAPictureOfThePage) {
+    const OwnPictureCase& c = GetParam();
+    const QByteArray picture = "\x89PNG the picture";
+    const QString picturePath = OutputPath(u"a.png"_s);
+    WriteBytes(picturePath, picture);
+    ASSERT_TRUE(QDir(m_output.path()).mkpath(u"other"_s));
+    WriteBytes(OutputPath(u"other/a.png"_s), picture);
+    ASSERT_EQ(::symlink("a.png", QFile::encodeName(OutputPath(u"link.png"_s)).constData()), 0);
+    QByteArray image = c.image;
+    QList<qsizetype> fileRows;
+    if (image == "{file}") {
+        image = AddressOfFile(picturePath).toUtf8();
+        fileRows = {0};
+    }
+    image.replace("{url}", QUrl::fromLocalFile(picturePath).toEncoded());
+    ASSERT_TRUE(WriteListItems(ImageTexts({image, "b.png"}), m_scratch.path(), fileRows).ok());
+    const QString page = OutputPath(QString::fromUtf8(c.pageName));
+
+    const SlideshowRead read = ReadSlideshow(false, m_scratch.path());
+    const FileResult checked = CheckOutputIsNoImage(page, PageImages(read, page));
+    const SlideshowWritten written = WriteSlideshow(page, read, {});
+
+    EXPECT_EQ(!checked.ok(), c.refused);
+    EXPECT_EQ(written.pageWritten, !c.refused);
+    if (c.refused) {
+        ExpectFailure(written.result, {FileError::SameFileAsInput});
+        EXPECT_EQ(written.result.path, page);
+        EXPECT_TRUE(QFile::exists(ScratchPath("listitems")));
+        EXPECT_EQ(ReadBytes(picturePath), picture);
+    }
+    EXPECT_EQ(ReadBytes(OutputPath(u"other/a.png"_s)), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finish, OwnPictureTest,
+    ::testing::Values(OwnPictureCase{"Typed", "a.png", "a.png", true},
+                      OwnPictureCase{"DotSegments", "a.png", "./sub/../a.png", true},
+                      OwnPictureCase{"PageThroughALink", "link.png", "a.png", true},
+                      OwnPictureCase{"PictureThroughALink", "a.png", "link.png", true},
+                      OwnPictureCase{"FileUrl", "a.png", "{url}", true},
+                      OwnPictureCase{"RowFromAFile", "a.png", "{file}", true},
+                      OwnPictureCase{"WebAddress", "a.png", "http://example.invalid/a.png", false},
+                      OwnPictureCase{"OtherFolder", "a.png", "other/a.png", false},
+                      OwnPictureCase{"OtherName", "show.htm", "a.png", false}),
+    CaseName());
 
 TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
     PutScratchFiles(kWorkedExampleList, std::nullopt);

@@ -144,6 +144,8 @@ class SavePageTest : public QObject {
             << "listitems" << true << "listitems" << own(FileError::SameFileAsScratchFile);
         QTest::newRow("the image list by another name")
             << "./listitems" << true << "listitems" << own(FileError::SameFileAsScratchFile);
+        QTest::newRow("one of its pictures")
+            << "myimage.gif" << true << "myimage.gif" << own(FileError::SameFileAsInput);
     }
     void failureKeepsThePageAndTheList() {
         QFETCH(QString, typed);
@@ -154,6 +156,7 @@ class SavePageTest : public QObject {
         QVERIFY(QDir(scratch.Path()).mkdir(u"folder"_s));
         if (withList)
             scratch.Write(u"listitems"_s, kListItems);
+        scratch.Write(u"myimage.gif"_s, "GIF89a");
         MessageRecorder messages;
         ShellRecorder shell;
         SavePage page;
@@ -167,6 +170,7 @@ class SavePageTest : public QObject {
         QVERIFY(page.isVisible());
         QCOMPARE(page.ControlAs<QLineEdit>(SavePage::IDC_PATH)->text(), typed);
         QVERIFY(shell.Opened().isEmpty());
+        QCOMPARE(scratch.Read(u"myimage.gif"_s), QByteArray("GIF89a"));
         if (!withList)
             return;
         QCOMPARE(scratch.Read(u"listitems"_s), kListItems);
