@@ -207,3 +207,33 @@ QString DecodeImageText(const QByteArray& utf8) {
     }
     return text;
 }
+
+qsizetype UnescapedScriptStringsSize(const ImageTexts& images) {
+    return images.isEmpty() ? 0 : images.TextBytes() + images.size() * 3 - 1;
+}
+
+// A page may hold tens of thousands of images, so each text is copied straight
+// into room made up front for the unescaped size; an escaped text makes more
+// room as it needs it.
+void AppendScriptStrings(QByteArray& out, const ImageTexts& images) {
+    const qsizetype start = out.size();
+    out.resize(start + UnescapedScriptStringsSize(images));
+    char* cursor = out.data() + start;
+    for (qsizetype index = 0; index < images.size(); ++index) {
+        const QByteArrayView image = images.at(index);
+        if (index > 0)
+            *cursor++ = ',';
+        *cursor++ = '\'';
+        if (CopyIfNoScriptEscape(image, cursor)) {
+            cursor += image.size();
+        } else {
+            const QByteArray escaped = EscapeForScriptString(image);
+            const qsizetype at = cursor - out.constData();
+            out.resize(out.size() + escaped.size() - image.size());
+            cursor = out.data() + at;
+            std::memcpy(cursor, escaped.constData(), static_cast<size_t>(escaped.size()));
+            cursor += escaped.size();
+        }
+        *cursor++ = '\'';
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageTexts.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -17,6 +19,14 @@ bool NeedsScriptEscape(QByteArrayView utf8);
 bool CopyIfNoScriptEscape(QByteArrayView utf8, char* target);
 // The text escaped for such a string.
 QByteArray EscapeForScriptString(QByteArrayView utf8);
+
+// The size of the images as AppendScriptStrings writes them when none needs
+// escaping: the texts, two quotes each and the commas between them. The list
+// knows its texts' sizes, so no text is visited for it.
+qsizetype UnescapedScriptStringsSize(const ImageTexts& images);
+// Appends every image text as such a string, separated by commas: the
+// elements of a script's list of images.
+void AppendScriptStrings(QByteArray& out, const ImageTexts& images);
 
 // The two ways NeedsScriptEscape decides, apart so that a test can hold them
 // to the same answers: eight bytes at a time on any processor, and sixteen
