@@ -71,6 +71,7 @@ class PageCommand {
         if (auto stop = GatherImages())
             return stop;
         m_slideshow.delay = kAutomaticDelay;
+        m_slideshow.page = m_arguments.page;
         if (m_arguments.custom()) {
             if (auto stop = ReadStyleSources())
                 return stop;
@@ -83,8 +84,8 @@ class PageCommand {
         if (auto stop = CheckAddresses())
             return stop;
         if (const FileResult written = WriteWholeFile(
-                m_outputPath, BuildSlideshowPage(m_slideshow.images, m_slideshow.delay,
-                                                 SlideshowStyle(m_slideshow)));
+                m_outputPath, BuildPage(m_slideshow.page, m_slideshow.images, m_slideshow.delay,
+                                        m_slideshow.look, SlideshowStyle(m_slideshow)));
             !written.ok())
             return FileFailure(Message::CannotWrite, written);
         if (m_arguments.open)

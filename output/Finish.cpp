@@ -92,7 +92,7 @@ ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath) {
 }
 
 SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
-                                const QByteArray& styleBlock) {
+                                const PageRequest& request) {
     if (FileResult checked = CheckOutputPath(outputPath, read.custom, read.scratchDir);
         !checked.ok())
         return NotWritten(checked);
@@ -102,9 +102,11 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& 
     if (FileResult checked = CheckOutputIsNoImage(outputPath, images); !checked.ok())
         return NotWritten(checked);
 
-    const QByteArray style = read.custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
+    const QByteArray style =
+        read.custom ? request.styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
     if (FileResult written =
-            WriteWholeFile(outputPath, BuildSlideshowPage(images, read.slideshow.delay, style));
+            WriteWholeFile(outputPath, BuildPage(request.page, images, read.slideshow.delay,
+                                                 read.custom ? request.look : std::nullopt, style));
         !written.ok())
         return NotWritten(written);
 

@@ -19,18 +19,23 @@ SavePage::SavePage() : WizardPage(IDD, IDC_FINISH), m_pathEdit(ControlAs<QLineEd
     OnClicked(IDC_CANCEL, [this] { reject(); });
 }
 
+void SavePage::SetCustomLook(const StyleSettings& look) {
+    m_request.look = look;
+    m_request.styleBlock = BuildCustomStyle(look);
+}
+
 void SavePage::OnFinish() {
     const QString path = m_pathEdit->text();
     if (path.isEmpty()) {
         Platform::ShowMessage(this, IDS_NEED_PATH);
         return;
     }
-    if (const FileResult checked = CheckOutputPath(path, m_customStyle.has_value());
+    if (const FileResult checked = CheckOutputPath(path, m_request.look.has_value());
         !checked.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
         return;
     }
-    const SlideshowRead read = ReadSlideshow(m_customStyle.has_value());
+    const SlideshowRead read = ReadSlideshow(m_request.look.has_value());
     const ImageTexts images = PageImages(read, path);
     if (const FileResult checked = CheckOutputIsNoImage(path, images); !checked.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
@@ -40,8 +45,7 @@ void SavePage::OnFinish() {
         return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.
-    const SlideshowWritten written =
-        WriteSlideshow(path, read, m_customStyle.value_or(QByteArray()));
+    const SlideshowWritten written = WriteSlideshow(path, read, m_request);
     if (!written.pageWritten) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), written.result);
         return;

@@ -132,6 +132,10 @@ QString Text(Message message) {
     case Message::UnknownSpeed:
         //: %1 the speed given, %2 the speeds there are
         return QCoreApplication::translate("PageCommand", "unknown speed '%1' (the speeds are %2)");
+    case Message::UnknownPageKind:
+        //: %1 the kind given, %2 the kinds there are. The kinds stay in English: they are what
+        //: the command line takes.
+        return QCoreApplication::translate("PageCommand", "unknown page '%1' (the pages are %2)");
     case Message::DelayNotDigits:
         //: %1 the delay given
         return QCoreApplication::translate(
@@ -228,6 +232,11 @@ QString Text(Message message) {
     case Message::OpenOptionHelp:
         return QCoreApplication::translate("PageCommand",
                                            "open the written page in the default browser");
+    case Message::PageOptionHelp:
+        //: Keep "classic" and "responsive": they are what the command line takes.
+        return QCoreApplication::translate(
+            "PageCommand", "classic (the default) or responsive: a page that fits phones and "
+                           "large screens, with keys, swipe and full screen");
     case Message::HelpOptionHelp:
         return QCoreApplication::translate("PageCommand", "show this help");
     case Message::VersionOptionHelp:

@@ -474,6 +474,14 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
         <source>Automatic or Custom setting</source>
         <translation>Automatisch oder benutzerdefiniert</translation>
     </message>
+    <message>
+        <source>&amp;Responsive page</source>
+        <translation>&amp;Responsive Seite</translation>
+    </message>
+    <message>
+        <source>Fits phones and large screens, waits for each picture, and adds keys, swipe and full screen.</source>
+        <translation>Passt auf Smartphones und große Bildschirme, wartet auf jedes Bild und bietet Tasten, Wischen und Vollbild.</translation>
+    </message>
 </context>
 <context>
     <name>PageCommand</name>
@@ -618,6 +626,16 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
         <source>a color</source>
         <extracomment>The wizard&apos;s command line.. In kinetara-page --help, what a colour setting takes.</extracomment>
         <translation>eine Farbe</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (the pages are %2)</source>
+        <extracomment>%1 the kind given, %2 the kinds there are. The kinds stay in English: they are what the command line takes.</extracomment>
+        <translation>unbekannte Seite „%1“ (möglich sind %2)</translation>
+    </message>
+    <message>
+        <source>classic (the default) or responsive: a page that fits phones and large screens, with keys, swipe and full screen</source>
+        <extracomment>Keep &quot;classic&quot; and &quot;responsive&quot;: they are what the command line takes.</extracomment>
+        <translation>classic (Vorgabe) oder responsive: eine Seite, die auf Smartphones und große Bildschirme passt, mit Tasten, Wischen und Vollbild</translation>
     </message>
 </context>
 <context>

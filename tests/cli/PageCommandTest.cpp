@@ -1,7 +1,10 @@
 #include "PageCommand.h"
 
 #include "CaseName.h"
+#include "CustomStyle.h"
 #include "ImageLimit.h"
+#include "ResponsivePage.h"
+#include "SlideshowPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +40,19 @@ const QByteArray kWizardStyleFile = "# as chosen in the wizard\n"
                                     "td-border-top-color=olive\n"
                                     "font-color=black\n"
                                     "select-background=lightyellow\n";
+
+// The settings of a style file such as the one above.
+StyleSettings LookOf(const QByteArray& styleFile) {
+    StyleSettings look;
+    for (QByteArray line : styleFile.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        look[StyleSettingPlace(line.left(equals).toStdString())] = line.mid(equals + 1);
+    }
+    return look;
+}
 
 // Runs the command in a fresh folder, keeping what it printed and opened.
 class PageCommandTest : public ::testing::Test {
@@ -103,6 +119,31 @@ TEST_F(PageCommandTest, WritesTheWizardsPagesByteForByte) {
     EXPECT_EQ(ReadFile(Path(u"custom.htm"_s)),
               ReadFile(KINETARA_EXPECTED_PAGES u"/custom-page.htm"_s));
     EXPECT_TRUE(m_opened.isEmpty());
+}
+
+// --page responsive takes the same images, delay and look as the classic page,
+// files made relative to the page as ever; --page classic is the default.
+TEST_F(PageCommandTest, WritesTheKindOfPageAsked) {
+    WriteFile(u"pictures/a.gif"_s);
+    WriteFile(u"wizard.style"_s, kWizardStyleFile);
+    ASSERT_EQ(Run({"-o", "{dir}/classic.htm", "--page", "classic", "--address", "myimage.gif",
+                   "--address", "../../myimage.gif"}),
+              kPageWritten);
+    EXPECT_EQ(ReadFile(Path(u"classic.htm"_s)),
+              ReadFile(KINETARA_EXPECTED_PAGES u"/automatic-page.htm"_s));
+
+    ASSERT_EQ(Run({"-o", "{dir}/automatic.htm", "--page", "responsive", "--address", "x.gif",
+                   "{dir}/pictures/a.gif"}),
+              kPageWritten);
+    EXPECT_EQ(ReadFile(Path(u"automatic.htm"_s)),
+              BuildResponsivePage({"x.gif", "pictures/a.gif"}, kAutomaticDelay, std::nullopt));
+
+    ASSERT_EQ(
+        Run({"-o", "{dir}/custom.htm", "--speed", "fast", "--style-file", "{dir}/wizard.style",
+             "--page", "responsive", "--address", "x.gif", "--address", "y.gif"}),
+        kPageWritten);
+    EXPECT_EQ(ReadFile(Path(u"custom.htm"_s)),
+              BuildResponsivePage({"x.gif", "y.gif"}, "1000", LookOf(kWizardStyleFile)));
 }
 
 TEST_F(PageCommandTest, ShowsImagesInCommandLineOrderWithFilesRelativeToThePage) {
@@ -177,6 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kUsageError,
                     "unknown speed 'warp' (the speeds are very-slow, slow, moderate, fast, "
                     "very-fast)"},
+        RefusalCase{"UnknownPageKind",
+                    {"-o", "{dir}/page.htm", "--page", "modern", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "unknown page 'modern' (the pages are classic, responsive)"},
         RefusalCase{"DelayNotDigits",
                     {"-o", "{dir}/page.htm", "--delay", "-5"},
                     kUsageError,

@@ -5,6 +5,7 @@
 #include "FolderFacts.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
+#include "ResponsivePage.h"
 #include "ScratchDirTest.h"
 #include "ScratchFiles.h"
 #include "SlideshowPage.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr char kWorkedExampleList[] = "myimage.gif\r\n../../myimage.gif\r\n";
 const QByteArray kOldPage(3000, 'o');
+// What the border page hands the save page for the classic page.
+const PageRequest kCustomRequest{PageKind::Classic, std::nullopt, kFilledCustomStyle};
 
 QByteArray WorkedExamplePage(const QByteArray& style, const QByteArray& delay) {
     QByteArray script(kWorkedExampleScript);
@@ -80,7 +83,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     const QString page = OutputPath(u"my slide show.htm"_s);
 
     const SlideshowWritten result =
-        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kCustomRequest);
 
     ASSERT_TRUE(result.pageWritten && result.result.ok()) << "errno " << result.result.systemError;
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
@@ -97,7 +100,7 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     const QString page = OutputPath(u"custom.htm"_s);
 
     const SlideshowWritten result =
-        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kCustomRequest);
 
     ASSERT_TRUE(result.pageWritten && result.result.ok()) << "errno " << result.result.systemError;
     const QByteArray written = ReadBytes(page);
@@ -126,6 +129,25 @@ TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
     EXPECT_EQ(ReadBytes(page), BuildSlideshowPage({"sea %231.jpg", "/folder/myimage.gif",
                                                    "sub/50%25 off.jpg", "../top.jpg"},
                                                   kAutomaticDelay, kExpectedStyleDefault));
+    EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
+}
+
+// The responsive page takes the list, the speed file's delay and the look's
+// settings, files relative to the page, through the same writer.
+TEST_F(FinishTest, TheResponsivePageIsWrittenFromTheSameRead) {
+    PutScratchFiles(kWorkedExampleList, "500");
+    StyleSettings look;
+    for (int place = 0; place < kStyleSettingCount; ++place)
+        look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.4cm" : "navy";
+    const QString page = OutputPath(u"show.htm"_s);
+
+    const SlideshowWritten written =
+        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()),
+                       PageRequest{PageKind::Responsive, look, BuildCustomStyle(look)});
+
+    ASSERT_TRUE(written.pageWritten && written.result.ok()) << int(written.result.error);
+    EXPECT_EQ(ReadBytes(page),
+              BuildResponsivePage({"myimage.gif", "../../myimage.gif"}, "500", look));
     EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
 }
 
@@ -231,7 +253,7 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
 
     for (const QString& page : {folder + u"/new.htm"_s, oldPage}) {
         const std::optional<FileResult> result = RunUnprivileged([&] {
-            return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle)
+            return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kCustomRequest)
                 .result;
         });
         if (!result) {
@@ -265,7 +287,7 @@ TEST_P(FinishTargetFailureTest, ReportsThePathAndKeepsEverything) {
         QFileInfo(target).isFile() ? std::optional(ReadBytes(target)) : std::nullopt;
 
     const SlideshowWritten result =
-        WriteSlideshow(target, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(target, ReadSlideshow(true, m_scratch.path()), kCustomRequest);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.result.path, target);
@@ -328,7 +350,7 @@ TEST_P(FinishScratchFailureTest, WritesNothingAndDeletesNothing) {
     const QString page = OutputPath(u"page.htm"_s);
 
     const SlideshowWritten result =
-        WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kCustomRequest);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.result.path, ScratchPath(c.failingFile));
@@ -375,8 +397,8 @@ TEST_P(FinishSameFileTest, OutputThatIsAScratchFileIsRefusedBeforeAnythingIsWrit
     PutScratchFiles(kWorkedExampleList, "500");
     const QString output = GetParam().outputFor(*this);
 
-    const SlideshowWritten result = WriteSlideshow(
-        output, ReadSlideshow(GetParam().custom, m_scratch.path()), kFilledCustomStyle);
+    const SlideshowWritten result =
+        WriteSlideshow(output, ReadSlideshow(GetParam().custom, m_scratch.path()), kCustomRequest);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.result.path, output);
@@ -422,7 +444,7 @@ TEST_F(FinishTest, ScratchFileThatCannotBeRemovedStillCountsAsAWrittenPage) {
     // Only the deletion fails, so the child reports it as an ordinary failure.
     const std::optional<FileResult> result = RunUnprivileged([&] {
         const SlideshowWritten written =
-            WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
+            WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kCustomRequest);
         return written.pageWritten ? written.result
                                    : FileResult::Failure(page, FileError::EmptyList);
     });

@@ -118,11 +118,14 @@ class SavePageTest : public QObject {
         scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
         SavePage page;
-        const QByteArray style = "<HTML><HEAD><STYLE>custom</STYLE>\n";
-        page.SetCustomStyle(style);
+        StyleSettings look;
+        for (int place = 0; place < kStyleSettingCount; ++place)
+            look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.2cm" : "teal";
+        page.SetCustomLook(look);
         Finish(page, QStringLiteral("custom.htm"));
         const QByteArray written = scratch.Read(u"custom.htm"_s);
-        QCOMPARE(written, BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500", style));
+        QCOMPARE(written, BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500",
+                                             BuildCustomStyle(look)));
         QVERIFY(!scratch.Exists(u"speed"_s));
         QVERIFY(!scratch.Exists(u"listitems"_s));
     }
