@@ -66,15 +66,13 @@ bool SavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QStri
     const QList<MissingImage> missing = FindMissingImages(images, path);
     if (missing.isEmpty())
         return true;
-    Platform::ListQuestion question{MessageText(Message::ImagesLeadNowhere), {}, {}, 0, {}};
+    Platform::ListMessage question{MessageText(Message::ImagesLeadNowhere), {}, {}, 0, {}};
     for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost)) {
         question.named.append(DescribeMissingImage(image, kAddressesShownAtMost));
         question.whole.append(DescribeMissingImage(image));
     }
     question.unnamed = int(missing.size()) - int(question.named.size());
-    question.countUnnamed = [](int count) {
-        return MessageText(Message::MoreImagesLeadNowhere).arg(count);
-    };
+    question.countUnnamed = [](int count) { return MessageText(Message::AndMore).arg(count); };
     return Platform::AskYesNo(this, question);
 }
 

@@ -76,9 +76,10 @@ QString Text(Message message) {
         //: %1 the image text
         return QCoreApplication::translate("Finish",
                                            "\"%1\": no file on this computer answers this address");
-    case Message::MoreImagesLeadNowhere:
-        //: %1 how many more
-        return QCoreApplication::translate("Finish", "and %1 more");
+    case Message::AndMore:
+        //: %1 how many more. The last line of a list in a message, counting the items it
+        //: has no room to name.
+        return QCoreApplication::translate("ListMessage", "and %1 more");
     case Message::AddImageFilesCommand:
         //: A menu command; & marks the access letter.
         return QCoreApplication::translate("ImagePage", "&Add image files...");
@@ -372,11 +373,8 @@ QString FailureReason(const FileResult& failure) {
     return Text(failure.error);
 }
 
-namespace {
-
-// The start and the file name, which say most about an address, with an
-// ellipsis in place of the folders between; the end of a very long file name.
-QString ShortenInTheMiddle(const QString& address, int atMost) {
+// The end of a very long file name stands for all of it.
+QString ShortenedInTheMiddle(const QString& address, int atMost) {
     if (atMost < 0 || address.size() <= atMost)
         return address;
     const qsizetype nameStart = qMax(address.lastIndexOf(u'/'), qsizetype(0)); // with its slash
@@ -392,11 +390,9 @@ QString ShortenInTheMiddle(const QString& address, int atMost) {
     return start + QChar(0x2026) + finish;
 }
 
-} // namespace
-
 QString DescribeMissingImage(const MissingImage& image, int addressesAtMost) {
     const auto shortened = [addressesAtMost](const QString& address) {
-        return ShortenInTheMiddle(address, addressesAtMost);
+        return ShortenedInTheMiddle(address, addressesAtMost);
     };
     const QString text = shortened(QString::fromUtf8(image.imageText));
     if (image.path.isEmpty())

@@ -316,11 +316,6 @@ Die Seite trotzdem schreiben?</translation>
         <extracomment>%1 the image text</extracomment>
         <translation>„%1“: Keine Datei auf diesem Rechner entspricht dieser Adresse</translation>
     </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>%1 how many more</extracomment>
-        <translation>und %1 weitere</translation>
-    </message>
 </context>
 <context>
     <name>ImagePage</name>
@@ -442,6 +437,14 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
     <message>
         <source>Please place the proper image file name.</source>
         <translation>Bitte geben Sie einen gültigen Bilddateinamen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ListMessage</name>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>%1 how many more. The last line of a list in a message, counting the items it has no room to name.</extracomment>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>

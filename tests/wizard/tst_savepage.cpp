@@ -313,7 +313,7 @@ class SavePageTest : public QObject {
                  qPrintable(question));
         QVERIFY(question.contains(u"\"missing-9.gif\""_s));
         QVERIFY(!question.contains(u"\"missing-10.gif\""_s));
-        QVERIFY(question.contains(MessageText(Message::MoreImagesLeadNowhere).arg(3)));
+        QVERIFY(question.contains(MessageText(Message::AndMore).arg(3)));
     }
 
     // Finish reads the list once: the page holds the images the user was asked
