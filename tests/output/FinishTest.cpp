@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnPictureCase{"RowFromAFile", "a.png", "{file}", true},
                       OwnPictureCase{"WebAddress", "a.png", "http://example.invalid/a.png", false},
                       OwnPictureCase{"OtherFolder", "a.png", "other/a.png", false},
-                      OwnPictureCase{"OtherName", "show.htm", "a.png", false}),
+                      OwnPictureCase{"OtherName", "show.htm", "a.png", false},
+                      OwnPictureCase{"ThePagesOwnDocument", "a.png", "?size=2#top", false}),
     CaseName());
 
 TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
