@@ -3,6 +3,7 @@
 #include "CustomStyle.h"
 #include "Messages.h"
 #include "SlideSpeeds.h"
+#include "WebCopySettings.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -21,6 +22,7 @@ enum class Option {
     Strict,
     Open,
     Page,
+    WebCopies,
     Help,
     Version
 };
@@ -44,6 +46,7 @@ const KnownOption kOptions[] = {
     {Option::Strict, "strict", 0, nullptr, Message::StrictOptionHelp},
     {Option::Open, "open", 0, nullptr, Message::OpenOptionHelp},
     {Option::Page, "page", 0, "KIND", Message::PageOptionHelp},
+    {Option::WebCopies, "web-copies", 0, "PIXELS", Message::WebCopiesOptionHelp},
     {Option::Help, "help", 'h', nullptr, Message::HelpOptionHelp},
     {Option::Version, "version", 'v', nullptr, Message::VersionOptionHelp},
 };
@@ -178,6 +181,21 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
                 return read;
             }
             result.page = kind->page;
+            break;
+        }
+        case Option::WebCopies: {
+            bool number = !value->isEmpty() &&
+                          std::all_of(value->begin(), value->end(),
+                                      [](char digit) { return digit >= '0' && digit <= '9'; });
+            const int pixels = number ? value->toInt(&number) : 0;
+            if (!number || pixels < kSmallestWebCopy || pixels > kLargestWebCopy) {
+                read.usageError = MessageText(Message::WebCopiesNotPixels)
+                                      .arg(Text(*value))
+                                      .arg(kSmallestWebCopy)
+                                      .arg(kLargestWebCopy);
+                return read;
+            }
+            result.webCopies = pixels;
             break;
         }
         case Option::Help:

@@ -32,6 +32,7 @@ struct PageArguments {
     bool strict = false;
     bool open = false;
     PageKind page = PageKind::Classic;
+    std::optional<int> webCopies; // the longest side of the image files' web copies
 
     // Any setting of the custom look makes the page custom.
     bool custom() const { return delay.has_value() || !style.isEmpty(); }

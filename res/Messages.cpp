@@ -173,6 +173,17 @@ QString Text(Message message) {
         return QCoreApplication::translate(
             "PageCommand",
             "image addresses that lead to no file: %1; the page was not written (--strict)");
+    case Message::WebCopiesNotPixels:
+        //: %1 the value given, %2 and %3 the smallest and largest number of pixels
+        return QCoreApplication::translate(
+            "PageCommand", "--web-copies takes a number of pixels from %2 to %3, not '%1'");
+    case Message::CannotCopy:
+        //: %1 the picture, %2 the reason
+        return QCoreApplication::translate("PageCommand",
+                                           "cannot make a web copy of %1: %2; nothing was written");
+    case Message::MakingWebCopies:
+        //: A progress line. %1 the pictures done, %2 all of them
+        return QCoreApplication::translate("PageCommand", "making web copies: %1 of %2");
     case Message::Warning:
         //: %1 the warning
         return QCoreApplication::translate("PageCommand", "warning: %1");
@@ -238,6 +249,12 @@ QString Text(Message message) {
         return QCoreApplication::translate(
             "PageCommand", "classic (the default) or responsive: a page that fits phones and "
                            "large screens, with keys, swipe and full screen");
+    case Message::WebCopiesOptionHelp:
+        //: Keep PIXELS as it is.
+        return QCoreApplication::translate(
+            "PageCommand",
+            "show image files through copies at most PIXELS on their longest side, in a folder "
+            "beside the page");
     case Message::HelpOptionHelp:
         return QCoreApplication::translate("PageCommand", "show this help");
     case Message::VersionOptionHelp:
@@ -349,6 +366,19 @@ QString Text(FileError error) {
                    "FileError",
                    "It holds more than %1 images, more than a browser can show in one slideshow.")
             .arg(kMaxImages);
+    case FileError::NotAPicture:
+        return QCoreApplication::translate(
+            "FileError", "It is not a picture Kinetara can read, or the picture is damaged.");
+    case FileError::NotAFolder:
+        return QCoreApplication::translate("FileError", "It is not a folder.");
+    case FileError::NotACopiesFolder:
+        return QCoreApplication::translate(
+            "FileError", "It holds files that Kinetara did not put there; they could be lost.");
+    case FileError::HoldsAPicture:
+        return QCoreApplication::translate("FileError",
+                                           "It holds a picture the page is made from.");
+    case FileError::Cancelled:
+        return QCoreApplication::translate("FileError", "It was cancelled.");
     }
     return {};
 }

@@ -59,6 +59,9 @@ enum class Message {
     CannotRead,
     CannotWrite,
     StrictMissing,
+    WebCopiesNotPixels,
+    CannotCopy,
+    MakingWebCopies,
     Warning,
     PageHelp,
     // kinetara-page's help: each option's line, and what a colour setting takes.
@@ -72,6 +75,7 @@ enum class Message {
     StrictOptionHelp,
     OpenOptionHelp,
     PageOptionHelp,
+    WebCopiesOptionHelp,
     HelpOptionHelp,
     VersionOptionHelp,
     ColorSettingValues,

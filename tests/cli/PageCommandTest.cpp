@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -226,6 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-o", "{dir}/page.htm", "--delay", "-5"},
                     kUsageError,
                     "the delay '-5' is not"},
+        RefusalCase{"WebCopiesNotPixels",
+                    {"-o", "{dir}/page.htm", "--web-copies", "800px", "{dir}/a.gif"},
+                    kUsageError,
+                    "--web-copies takes a number of pixels from 16 to 65500, not '800px'"},
+        RefusalCase{"WebCopiesTooSmall",
+                    {"-o", "{dir}/page.htm", "--web-copies=8", "{dir}/a.gif"},
+                    kUsageError,
+                    "not '8'"},
+        RefusalCase{"WebCopyOfNoPicture",
+                    {"-o", "{dir}/page.htm", "--web-copies", "800", "{dir}/a.gif", "{dir}/b.gif"},
+                    kPageNotWritten,
+                    "a.gif: It is not a picture Kinetara can read"},
         RefusalCase{"StandardInputTwice",
                     {"-o", "{dir}/page.htm", "--list", "-", "--list", "-"},
                     kUsageError,
@@ -322,6 +335,34 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // An address that only looks like the page's name leads elsewhere.
+// --web-copies shows the image files through their copies beside the page, on
+// either kind of page; typed addresses and list lines stay as typed.
+TEST_F(PageCommandTest, PointsImageFilesAtTheirWebCopies) {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QDir(m_dir.path()).mkpath(u"photos"_s);
+    ASSERT_TRUE(picture.save(Path(u"photos/beach.jpg"_s), "jpeg"));
+    ASSERT_TRUE(picture.save(Path(u"beach.jpg"_s), "jpeg"));
+    WriteFile(u"list.txt"_s, "listed.jpg\n");
+    for (const QByteArray page : {"classic", "responsive"}) {
+        ASSERT_EQ(Run({"-o", "{dir}/show.htm", "--page", page, "--web-copies", "200",
+                       "{dir}/photos/beach.jpg", "--address", "typed.jpg", "--list",
+                       "{dir}/list.txt", "{dir}/beach.jpg"}),
+                  kPageWritten)
+            << m_errors.join(u'\n').toStdString();
+        const QByteArray written = ReadFile(Path(u"show.htm"_s));
+        const QByteArrayList images = {"show-pictures/beach.jpg", "typed.jpg", "listed.jpg",
+                                       "show-pictures/beach-2.jpg"};
+        qsizetype at = 0;
+        for (const QByteArray& image : images) {
+            at = written.indexOf("'" + image + "'", at);
+            EXPECT_GE(at, 0) << image.constData();
+        }
+        EXPECT_FALSE(written.contains("photos/beach.jpg"));
+        EXPECT_EQ(QImage(Path(u"show-pictures/beach-2.jpg"_s)).size(), QSize(200, 150));
+    }
+}
+
 TEST_F(PageCommandTest, WritesOverAFileThatNoImageLeadsTo) {
     WriteFile(u"a.gif"_s);
     EXPECT_EQ(Run({"-o", "{dir}/a.gif", "--address", "http://example.invalid/a.gif", "--address",
