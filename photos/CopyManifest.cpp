@@ -1,11 +1,12 @@
 #include "CopyManifest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
 
 namespace {
-constexpr char kFirstLine[] = "kinetara-copies 1";
+constexpr char kFirstLine[] = "kinetara-copies 2";
 }
 
 std::optional<CopyManifest> CopyManifest::Read(const QString& folder) {
@@ -21,8 +22,8 @@ std::optional<CopyManifest> CopyManifest::Read(const QString& folder) {
         if (fields.size() != 5)
             continue;
         manifest.m_records.append({QString::fromUtf8(QByteArray::fromPercentEncoding(fields[0])),
-                                   QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1])),
-                                   fields[2], fields[3].toLongLong(), fields[4].toLongLong()});
+                                   fields[1], fields[2], fields[3].toLongLong(),
+                                   fields[4].toLongLong()});
     }
     return manifest;
 }
@@ -30,14 +31,17 @@ std::optional<CopyManifest> CopyManifest::Read(const QString& folder) {
 QByteArray CopyManifest::Bytes() const {
     QByteArray bytes = QByteArray(kFirstLine) + '\n';
     for (const Record& record : m_records)
-        bytes += record.name.toUtf8().toPercentEncoding() + '\t' +
-                 record.source.toUtf8().toPercentEncoding() + '\t' + record.stamp + '\t' +
-                 QByteArray::number(record.copySize) + '\t' + QByteArray::number(record.copyTime) +
-                 '\n';
+        bytes += record.name.toUtf8().toPercentEncoding() + '\t' + record.source + '\t' +
+                 record.stamp + '\t' + QByteArray::number(record.copySize) + '\t' +
+                 QByteArray::number(record.copyTime) + '\n';
     return bytes;
 }
 
-const CopyManifest::Record* CopyManifest::Find(const QString& source,
+QByteArray CopyManifest::SourceKey(const QString& absolutePath) {
+    return QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+const CopyManifest::Record* CopyManifest::Find(const QByteArray& source,
                                                const QByteArray& stamp) const {
     for (const Record& record : m_records)
         if (record.source == source && record.stamp == stamp)

@@ -10,9 +10,9 @@
 class CopyManifest {
   public:
     struct Record {
-        QString name;     // of the copy, in the folder
-        QString source;   // the original's absolute path
-        QByteArray stamp; // the original's device, inode, size and time, and the settings
+        QString name;      // of the copy, in the folder
+        QByteArray source; // SourceKey of the original's absolute path
+        QByteArray stamp;  // the original's device, inode, size and time, and the settings
         qint64 copySize = 0;
         qint64 copyTime = 0; // nanoseconds, so that an edited copy is made again
     };
@@ -25,7 +25,12 @@ class CopyManifest {
 
     void Add(const Record& record) { m_records.append(record); }
     const QList<Record>& records() const { return m_records; }
-    const Record* Find(const QString& source, const QByteArray& stamp) const;
+    const Record* Find(const QByteArray& source, const QByteArray& stamp) const;
+
+    // How the manifest names an original: a digest of its absolute path, so
+    // that a copies folder put on the web does not tell where the user keeps
+    // the photos.
+    static QByteArray SourceKey(const QString& absolutePath);
 
   private:
     QList<Record> m_records;

@@ -198,7 +198,8 @@ FileResult WebCopies::Plan() {
 
 FileResult WebCopies::MakeOne(Picture& picture, const CopyManifest* old) {
     if (old) {
-        if (const CopyManifest::Record* record = old->Find(picture.source, picture.stamp)) {
+        if (const CopyManifest::Record* record =
+                old->Find(CopyManifest::SourceKey(picture.source), picture.stamp)) {
             const QString oldCopy = QDir(m_folder).filePath(record->name);
             struct stat copy {};
             const QString name = picture.stem + u'.' + QFileInfo(record->name).suffix();
@@ -300,9 +301,9 @@ FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* can
     if (outcome.ok()) {
         CopyManifest manifest;
         for (const Picture& picture : m_pictures) {
-            manifest.Add(
-                {picture.name, picture.source, picture.stamp, picture.copySize, picture.copyTime});
-            if (old && old->Find(picture.source, picture.stamp))
+            manifest.Add({picture.name, CopyManifest::SourceKey(picture.source), picture.stamp,
+                          picture.copySize, picture.copyTime});
+            if (old && old->Find(CopyManifest::SourceKey(picture.source), picture.stamp))
                 ++m_reused;
         }
         ::unlink(Native(QDir(m_staging).filePath(QStringLiteral(".kinetara-staging"))).constData());

@@ -292,6 +292,10 @@ TEST_F(WebCopiesTest, UpToDateCopiesAreReused) {
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(first[0]).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
+    // The copies folder goes on the web: nothing in it says where the originals are.
+    const QByteArray originalsFolder = QFile::encodeName(QFileInfo(m_dir.path()).fileName());
+    for (const QByteArray& bytes : Snapshot())
+        EXPECT_FALSE(bytes.contains(originalsFolder));
 
     Save(QStringLiteral("two.jpg"), MarkedPicture({300, 400})); // changed
     MakeCopies(sources, 100, &reused);
