@@ -60,6 +60,14 @@ const struct {
     {"responsive", PageKind::Responsive},
 };
 
+// The names of a table's rows, as a usage error lists what may be given.
+template <typename Rows> QString NamesOf(const Rows& rows) {
+    QStringList names;
+    for (const auto& row : rows)
+        names.append(QString::fromLatin1(row.name));
+    return names.join(u", ");
+}
+
 std::optional<QByteArray> DelayOfSpeed(const QByteArray& name) {
     for (const SlideSpeed& speed : kSlideSpeeds) {
         if (name == speed.name)
@@ -142,11 +150,8 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
         case Option::Speed:
             result.delay = DelayOfSpeed(*value);
             if (!result.delay) {
-                QStringList names;
-                for (const SlideSpeed& speed : kSlideSpeeds)
-                    names.append(QString::fromLatin1(speed.name));
                 read.usageError =
-                    MessageText(Message::UnknownSpeed).arg(Text(*value), names.join(u", "));
+                    MessageText(Message::UnknownSpeed).arg(Text(*value), NamesOf(kSlideSpeeds));
                 return read;
             }
             break;
@@ -173,11 +178,8 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
             const auto kind = std::find_if(std::begin(kPageKinds), std::end(kPageKinds),
                                            [&](const auto& kind) { return *value == kind.name; });
             if (kind == std::end(kPageKinds)) {
-                QStringList names;
-                for (const auto& known : kPageKinds)
-                    names.append(QString::fromLatin1(known.name));
                 read.usageError =
-                    MessageText(Message::UnknownPageKind).arg(Text(*value), names.join(u", "));
+                    MessageText(Message::UnknownPageKind).arg(Text(*value), NamesOf(kPageKinds));
                 return read;
             }
             result.page = kind->page;
