@@ -262,7 +262,9 @@ FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* can
 
     const std::optional<CopyManifest> old = CopyManifest::Read(m_folder);
     const int total = int(m_pictures.size());
-    std::atomic_bool failed = false;
+    // Pictures after one that failed are skipped, those before it still made,
+    // so the failure told is always the first in list order.
+    std::atomic<qsizetype> firstFailed = m_pictures.size();
     std::atomic_int done = 0;
     std::mutex reporting;
     QList<FileResult> results(m_pictures.size(), FileResult::Success());
@@ -273,11 +275,13 @@ FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* can
                                                       : QThread::idealThreadCount());
         for (qsizetype index = 0; index < m_pictures.size(); ++index) {
             pool.start([&, index] {
-                if (failed || (cancel && *cancel))
+                if (index > firstFailed || (cancel && *cancel))
                     return;
                 results[index] = MakeOne(m_pictures[index], old ? &*old : nullptr);
                 if (!results[index].ok()) {
-                    failed = true;
+                    qsizetype failed = firstFailed;
+                    while (index < failed && !firstFailed.compare_exchange_weak(failed, index)) {
+                    }
                     return;
                 }
                 const int now = ++done;
@@ -293,7 +297,7 @@ FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* can
     FileResult outcome = FileResult::Success();
     for (const FileResult& result : results)
         if (!result.ok()) {
-            outcome = result; // the first in list order, whichever thread met it first
+            outcome = result; // the first in list order, whichever thread met one first
             break;
         }
     if (outcome.ok() && cancel && *cancel)
