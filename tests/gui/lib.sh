@@ -48,7 +48,11 @@ on_wayland() { [[ -n ${WAYLAND_DISPLAY:-} ]]; }
 
 # Xvfb takes the first free display itself and writes its number to the pipe
 # once it accepts clients; testing a number first and starting there after
-# raced with any other server starting at the same time.
+# raced with any other server starting at the same time. -noreset: by default
+# an X server starts anew when its last client leaves, and drops whoever
+# connects meanwhile, as the wizard does right after xdpyinfo, or a test's
+# next xdotool. The session's runtime folder is its own as well, so that
+# nothing it starts (the accessibility bus) meets another test's there.
 start_display() {
     local display=""
     if on_wayland; then
@@ -58,8 +62,11 @@ start_display() {
         start_watchdog
         return
     fi
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     mkfifo "$WORK/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/displayfd" \
+        >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     start_watchdog
     # Ends with the number, or empty when Xvfb exits without one.
