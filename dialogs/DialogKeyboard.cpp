@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 void DialogKeyboard::Install() {
     static DialogKeyboard* keyboard = nullptr;
@@ -21,6 +22,8 @@ bool DialogKeyboard::eventFilter(QObject* watched, QEvent* event) {
         NoteKeyStart(*static_cast<QKeyEvent*>(event));
         return false;
     }
+    if (event->type() == QEvent::Shortcut)
+        return ClickForAccessKey(*watched, *static_cast<QShortcutEvent*>(event));
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
@@ -74,10 +77,23 @@ bool DialogKeyboard::PressAccessLetter(QWidget& focused, const QKeyEvent& key) {
         if (!button->isVisible() || !button->isEnabled() ||
             QKeySequence::mnemonic(button->text()) != pressed)
             continue;
-        if (qobject_cast<QRadioButton*>(button))
-            button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
+        Click(*button);
         return true;
     }
     return false;
+}
+
+bool DialogKeyboard::ClickForAccessKey(QObject& watched, const QShortcutEvent& shortcut) {
+    // A button is sent only its own shortcut; an ambiguous one moves the focus.
+    auto* button = qobject_cast<QAbstractButton*>(&watched);
+    if (!button || shortcut.isAmbiguous() || !button->isEnabled())
+        return false;
+    Click(*button);
+    return true;
+}
+
+void DialogKeyboard::Click(QAbstractButton& button) {
+    if (qobject_cast<QRadioButton*>(&button))
+        button.setFocus(Qt::ShortcutFocusReason);
+    button.click();
 }

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <optional>
 
+class QAbstractButton;
 class QKeyEvent;
+class QShortcutEvent;
 class QWidget;
 
 // The keys the templates' dialog manager handles itself, as one
@@ -15,6 +17,9 @@ class QWidget;
 //   that takes no text (a push button or a radio button): with the focus on
 //   Next, "b" presses Back. Edit boxes, lists and combo boxes keep their letters
 //   for typing and type-ahead.
+// - An access key (Alt and a letter) clicks its button at once, as the dialog
+//   manager does, not 100 ms later as Qt's do: keys typed meanwhile went on to
+//   the page first, so Add took the next row's text.
 // - A key that closes a dropped-down list belongs to the list alone. The list
 //   closes on the key's ShortcutOverride; X11 then sends the press to the
 //   closed list, but Wayland sends it to the page, where Enter would press its
@@ -45,6 +50,8 @@ class DialogKeyboard : public QObject {
     bool ClosedAPopup(const QKeyEvent& key);
     static bool PressEnterButton(QWidget& focused, const QKeyEvent& key);
     static bool PressAccessLetter(QWidget& focused, const QKeyEvent& key);
+    static bool ClickForAccessKey(QObject& watched, const QShortcutEvent& shortcut);
+    static void Click(QAbstractButton& button);
 
     std::optional<KeyStart> m_keyStart;
 };

@@ -21,7 +21,15 @@ class WindowMenu : public QMenu {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
+    void Open(const QPoint& at, bool fromKeyboard);
+
     QWidget* m_page;
+    bool m_fromKeyboard = false;
+    bool m_altHeld = false; // since Alt+Space opened it, until Alt's release reaches it
 };

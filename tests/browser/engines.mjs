@@ -76,9 +76,10 @@ function startProcess(command, args, options) {
 }
 
 // Xvfb picks a free display itself and writes its number to fd 3 once it
-// accepts clients.
+// accepts clients; -noreset keeps it from starting anew, and dropping whoever
+// connects meanwhile, each time its last client leaves.
 async function startDisplay() {
-    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp'], {
+    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-noreset'], {
         stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
     });
     let written = '';

@@ -5,17 +5,13 @@ source "$(dirname "$0")/lib.sh"
 EXPECTED=$(realpath "$2")
 
 start_at_the_image_page
-# The About box, from the window menu, and back. Not under weston, where the
-# menu now and then closes as it opens on a loaded machine, with no key or
-# message from the compositor to close it.
-if ! on_wayland; then
-    press alt+space
-    press "$(menu_key "&About Kinetara...")"
-    wait_for_window "$(said "About Kinetara")"
-    screenshot about-box
-    press Escape
-    wait_for_window "$(said "Kinetara - Image setting")"
-fi
+# The About box, from the window menu, and back.
+press alt+space
+press "$(menu_key "&About Kinetara...")"
+wait_for_window "$(said "About Kinetara")"
+screenshot about-box
+press Escape
+wait_for_window "$(said "Kinetara - Image setting")"
 add_two_images_and_go_on
 
 wait_for_window "$(said "Automatic or Custom setting")"

@@ -14,7 +14,8 @@ LIVE=$DISPLAY
 : >"$WORK/client.auth"
 xauth -q -f "$WORK/server.auth" add :0 . 00112233445566778899aabbccddeeff
 mkfifo "$WORK/refusingfd"
-Xvfb -displayfd 3 -auth "$WORK/server.auth" -nolisten tcp 3>"$WORK/refusingfd" >"$WORK/xvfb-refusing.log" 2>&1 &
+Xvfb -displayfd 3 -auth "$WORK/server.auth" -nolisten tcp -noreset 3>"$WORK/refusingfd" \
+    >"$WORK/xvfb-refusing.log" 2>&1 &
 REFUSING_PID=$!
 read -r number <"$WORK/refusingfd" || true
 [[ $number =~ ^[0-9]+$ ]] || fail "the refusing Xvfb did not start"
@@ -22,7 +23,8 @@ REFUSING=":$number"
 xauth -q -f "$WORK/client.auth" add "$REFUSING" . ffeeddccbbaa99887766554433221100
 
 # A display whose server is gone: its lock names this live shell, so no X
-# server starting meanwhile takes the number, and no socket answers there.
+# server told to start there takes the number (the tests' own choose the first
+# free ones, far below), and no socket answers there.
 for ((number = 200; ; number++)); do
     if (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then
         DEAD_LOCK=/tmp/.X$number-lock
@@ -40,8 +42,7 @@ stop_servers() {
 }
 trap stop_servers EXIT
 
-# A Wayland socket its compositor left behind.
-mkdir -m 700 "$WORK/runtime"
+# A Wayland socket its compositor left behind, in lib.sh's runtime folder.
 python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
     "$WORK/runtime/wayland-gone"
 GONE="no Wayland compositor answers at $WORK/runtime/wayland-gone (Connection refused)"

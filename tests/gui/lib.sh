@@ -39,7 +39,7 @@ start_watchdog() {
         sleeper=$!
         wait "$sleeper"
         echo "FAIL: still running after 100 s; ending the display" >&2
-        kill "$XVFB_PID" 2>/dev/null || true
+        kill "${XVFB_PID:-$SESSION_XVFB_PID}" 2>/dev/null || true
     ) &
     WATCHDOG_PID=$!
 }
@@ -48,18 +48,26 @@ on_wayland() { [[ -n ${WAYLAND_DISPLAY:-} ]]; }
 
 # Xvfb takes the first free display itself and writes its number to the pipe
 # once it accepts clients; testing a number first and starting there after
-# raced with any other server starting at the same time.
+# raced with any other server starting at the same time. -noreset: by default
+# an X server starts anew when its last client leaves, and drops whoever
+# connects meanwhile, as the wizard does right after xdpyinfo, or a test's
+# next xdotool. The session's runtime folder is its own as well, so that
+# nothing it starts (the accessibility bus) meets another test's there.
 start_display() {
     local display=""
     if on_wayland; then
-        # The session's Xvfb carries weston: ending it ends whatever waits.
-        XVFB_PID=$SESSION_XVFB_PID
+        # The session's Xvfb carries weston: ending it ends whatever waits, so
+        # only the watchdog does. The session stops weston before it, as
+        # weston, its X connection gone, goes on drawing for half a minute.
         export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 # for wait_for_window
         start_watchdog
         return
     fi
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     mkfifo "$WORK/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/displayfd" \
+        >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     start_watchdog
     # Ends with the number, or empty when Xvfb exits without one.

@@ -24,8 +24,9 @@ stop() {
 }
 trap stop EXIT
 
+# -noreset, as in tests/gui/lib.sh: a client never meets the server starting anew.
 mkfifo "$WAYLAND_WORK/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WAYLAND_WORK/displayfd" \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WAYLAND_WORK/displayfd" \
     >"$WAYLAND_WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 read -r number <"$WAYLAND_WORK/displayfd" || true

@@ -594,6 +594,30 @@ class ImagePageTest : public QObject {
         QCOMPARE(page.path->text(), QStringLiteral("typed"));
     }
 
+    // Alt+Space opens the window menu with Alt still down. With accessibility
+    // on, Qt passes each key on only once the screen reader's bus answers, so
+    // the press of that Alt can reach the open menu: it must not close it. An
+    // Alt pressed after the release still does, as in any menu.
+    void windowMenuOutlivesALatePressOfTheAltThatOpenedIt() {
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        QWindow* window = page.page.windowHandle();
+        QTest::keyPress(window, Qt::Key_Space, Qt::AltModifier);
+        QMenu* menu = &page.page.SystemMenu();
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+
+        QCoreApplication::postEvent(window,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+
+        QTest::keyRelease(window, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(window, Qt::Key_Alt);
+        QVERIFY(menu->isHidden());
+    }
+
     // The window manager's close request while the list's menu is open ends the
     // page as its close box does, and the menu with it: the page's run
     // returns and none of the menu's commands can open a dialog for a page
