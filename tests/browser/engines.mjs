@@ -1,12 +1,17 @@
 // The three browser engines a Linux user meets, behind one small interface so
 // that one test body runs in each: launchEngine(name) resolves to a browser
-// whose open(url) loads a page in a tab with evaluate(fn, arg), click(selector)
-// and close(), and whose version() names what runs. Every engine is Debian's own, headless or on a private Xvfb
-// display, and reaches for nothing beyond this machine.
+// whose open(url) loads a page in a tab with evaluate(fn, arg), click(selector),
+// press(key) (a key as KeyboardEvent.key names it), resize(width, height) (of
+// the page's viewport), swipe(from, to) (a finger across the page, in viewport
+// points), reduceMotion(reduce) (the reader's motion preference) and close(),
+// and whose version() names what runs. What an engine's driver cannot do
+// rejects with an Unsupported error that says why. Every engine is Debian's
+// own, headless or on a private Xvfb display, and reaches for nothing beyond
+// this machine.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import puppeteer from 'puppeteer-core';
-import { Builder } from 'selenium-webdriver';
+import { Builder, Key } from 'selenium-webdriver';
 import { waitForServer } from 'selenium-webdriver/http/util.js';
 import { findFreePort } from 'selenium-webdriver/net/portprober.js';
 
@@ -38,8 +43,10 @@ function launchFirefox() {
     });
 }
 
+export class Unsupported extends Error {}
+
 // Both of the above, through Puppeteer: a fresh tab for each page.
-async function puppeteerEngine(launch) {
+async function puppeteerEngine(launch, name) {
     const browser = await launch();
     return {
         async open(url) {
@@ -48,6 +55,22 @@ async function puppeteerEngine(launch) {
             return {
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 click: (selector) => page.click(selector),
+                press: (key) => page.keyboard.press(key),
+                resize: (width, height) => page.setViewport({ width, height }),
+                async swipe(from, to) {
+                    const finger = await page.touchscreen.touchStart(from.x, from.y);
+                    await finger.move(to.x, to.y);
+                    await finger.end();
+                },
+                async reduceMotion(reduce) {
+                    // Firefox takes media emulation over the DevTools protocol only.
+                    if (name !== 'chromium') {
+                        throw new Unsupported(`${name} over WebDriver BiDi cannot change the reader's motion preference`);
+                    }
+                    await page.emulateMediaFeatures([
+                        { name: 'prefers-reduced-motion', value: reduce ? 'reduce' : 'no-preference' },
+                    ]);
+                },
                 close: () => page.close(),
             };
         },
@@ -78,7 +101,8 @@ function startProcess(command, args, options) {
 // Xvfb picks a free display itself and writes its number to fd 3 once it
 // accepts clients.
 async function startDisplay() {
-    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp'], {
+    // Large enough for a window of a full HD viewport and its frame.
+    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '2560x1600x24'], {
         stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
     });
     let written = '';
@@ -124,13 +148,58 @@ async function webkitEngine() {
         await stop();
         throw error;
     }
+    const webdriverKeys = {
+        ArrowLeft: Key.ARROW_LEFT,
+        ArrowRight: Key.ARROW_RIGHT,
+        Home: Key.HOME,
+        End: Key.END,
+        Escape: Key.ESCAPE,
+        ' ': Key.SPACE,
+    };
     return {
         async open(url) {
             await driver.get(url);
+            const evaluate = (fn, arg) =>
+                driver.executeScript(`return (${fn}).apply(null, arguments);`, arg);
             return {
-                evaluate: (fn, arg) =>
-                    driver.executeScript(`return (${fn}).apply(null, arguments);`, arg),
+                evaluate,
                 click: async (selector) => (await driver.findElement({ css: selector })).click(),
+                press: (key) =>
+                    driver
+                        .actions()
+                        .sendKeys(webdriverKeys[key] ?? key)
+                        .perform(),
+                // WebDriver sizes the whole window: the window grows by what
+                // the viewport lacks, and the viewport is measured again.
+                // MiniBrowser's toolbar keeps the window from getting narrow.
+                async resize(width, height) {
+                    const window = driver.manage().window();
+                    const inside = () => evaluate(() => [innerWidth, innerHeight]);
+                    let [innerWidth, innerHeight] = await inside();
+                    for (let attempt = 0; attempt < 3; ++attempt) {
+                        if (innerWidth === width && innerHeight === height) {
+                            return;
+                        }
+                        const outer = await window.getRect();
+                        await window.setRect({
+                            width: outer.width + width - innerWidth,
+                            height: outer.height + height - innerHeight,
+                        });
+                        [innerWidth, innerHeight] = await inside();
+                    }
+                    throw new Unsupported(
+                        `MiniBrowser's viewport stays at ${innerWidth}x${innerHeight}, ` +
+                            `not ${width}x${height}`,
+                    );
+                },
+                // Its touch actions are taken and never finish: X11 gives
+                // MiniBrowser no touch screen to send them to.
+                async swipe() {
+                    throw new Unsupported('WebKitWebDriver cannot touch the page under X11');
+                },
+                async reduceMotion() {
+                    throw new Unsupported("WebKitWebDriver cannot change the reader's motion preference");
+                },
                 close: async () => {},
             };
         },
@@ -146,8 +215,8 @@ async function webkitEngine() {
 }
 
 const engines = {
-    chromium: () => puppeteerEngine(launchChromium),
-    firefox: () => puppeteerEngine(launchFirefox),
+    chromium: () => puppeteerEngine(launchChromium, 'chromium'),
+    firefox: () => puppeteerEngine(launchFirefox, 'firefox'),
     webkit: webkitEngine,
 };
 
