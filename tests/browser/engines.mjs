@@ -3,13 +3,17 @@
 // whose open(url) loads a page in a tab with evaluate(fn, arg), click(selector),
 // press(key) (a key as KeyboardEvent.key names it), resize(width, height) (of
 // the page's viewport), swipe(from, to) (a finger across the page, in viewport
-// points), reduceMotion(reduce) (the reader's motion preference) and close(),
-// and whose version() names what runs. What an engine's driver cannot do
-// rejects with an Unsupported error that says why. Every engine is Debian's
+// points) and close(), and whose version() names what runs. What an engine's
+// driver cannot do rejects with an Unsupported error that says why. A browser
+// launched with { reducedMotion: true } tells pages that its reader asks for
+// less motion. Every engine is Debian's
 // own, headless or on a private Xvfb display, and reaches for nothing beyond
 // this machine.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { Builder, Key } from 'selenium-webdriver';
 import { waitForServer } from 'selenium-webdriver/http/util.js';
@@ -18,7 +22,7 @@ import { findFreePort } from 'selenium-webdriver/net/portprober.js';
 // Chromium over the DevTools protocol, with its background connections off:
 // this machine's network is closed, and Chromium's fail loudly. Puppeteer's
 // browser: scripts/screenshot-slideshow.mjs uses it too.
-export function launchChromium() {
+export function launchChromium({ reducedMotion = false } = {}) {
     return puppeteer.launch({
         executablePath: '/usr/bin/chromium',
         headless: true,
@@ -29,25 +33,29 @@ export function launchChromium() {
             '--disable-background-networking',
             '--disable-component-update',
             '--disable-sync',
+            ...(reducedMotion ? ['--force-prefers-reduced-motion'] : []),
         ],
     });
 }
 
 // Firefox ESR over WebDriver BiDi.
-function launchFirefox() {
+function launchFirefox({ reducedMotion = false } = {}) {
     return puppeteer.launch({
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
         headless: true,
-        extraPrefsFirefox: { 'network.dns.disabled': true },
+        extraPrefsFirefox: {
+            'network.dns.disabled': true,
+            ...(reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {}),
+        },
     });
 }
 
 export class Unsupported extends Error {}
 
 // Both of the above, through Puppeteer: a fresh tab for each page.
-async function puppeteerEngine(launch, name) {
-    const browser = await launch();
+async function puppeteerEngine(launch, options) {
+    const browser = await launch(options);
     return {
         async open(url) {
             const page = await browser.newPage();
@@ -61,15 +69,6 @@ async function puppeteerEngine(launch, name) {
                     const finger = await page.touchscreen.touchStart(from.x, from.y);
                     await finger.move(to.x, to.y);
                     await finger.end();
-                },
-                async reduceMotion(reduce) {
-                    // Firefox takes media emulation over the DevTools protocol only.
-                    if (name !== 'chromium') {
-                        throw new Unsupported(`${name} over WebDriver BiDi cannot change the reader's motion preference`);
-                    }
-                    await page.emulateMediaFeatures([
-                        { name: 'prefers-reduced-motion', value: reduce ? 'reduce' : 'no-preference' },
-                    ]);
                 },
                 close: () => page.close(),
             };
@@ -102,7 +101,8 @@ function startProcess(command, args, options) {
 // accepts clients.
 async function startDisplay() {
     // Large enough for a window of a full HD viewport and its frame.
-    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '2560x1600x24'], {
+    const screen = ['-screen', '0', '2560x1600x24'];
+    const display = startProcess('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', ...screen], {
         stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
     });
     let written = '';
@@ -122,12 +122,35 @@ async function startDisplay() {
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver, which speaks classic
 // WebDriver only, on a display of its own: MiniBrowser has no headless mode.
-// One window, loading each page in turn.
-async function webkitEngine() {
-    const display = await startDisplay();
+// One window, loading each page in turn. GTK settings of its own shrink the
+// browser's toolbar, which would keep the window wider than a phone, and give
+// the reader's motion preference.
+async function webkitEngine({ reducedMotion = false } = {}) {
+    const config = mkdtempSync(join(tmpdir(), 'webkit-config-'));
+    mkdirSync(join(config, 'gtk-3.0'));
+    writeFileSync(
+        join(config, 'gtk-3.0', 'gtk.css'),
+        'headerbar, headerbar *, toolbar, toolbar *, entry, button, box ' +
+            '{ font-size: 1px; min-width: 0; min-height: 0; margin: 0; padding: 0; }\n',
+    );
+    if (reducedMotion) {
+        writeFileSync(
+            join(config, 'gtk-3.0', 'settings.ini'),
+            '[Settings]\ngtk-enable-animations=false\n',
+        );
+    }
+    const display = await startDisplay().catch((error) => {
+        rmSync(config, { recursive: true });
+        throw error;
+    });
     const port = await findFreePort();
     // On the private display even inside a Wayland session.
-    const env = { ...process.env, DISPLAY: display.name, GDK_BACKEND: 'x11' };
+    const env = {
+        ...process.env,
+        DISPLAY: display.name,
+        GDK_BACKEND: 'x11',
+        XDG_CONFIG_HOME: config,
+    };
     delete env.WAYLAND_DISPLAY;
     const driverProcess = startProcess('/usr/bin/WebKitWebDriver', [`--port=${port}`], {
         stdio: ['ignore', 'ignore', 'inherit'],
@@ -138,6 +161,7 @@ async function webkitEngine() {
             running.child.kill();
             await running.ended;
         }
+        rmSync(config, { recursive: true });
     };
     let driver;
     try {
@@ -171,7 +195,6 @@ async function webkitEngine() {
                         .perform(),
                 // WebDriver sizes the whole window: the window grows by what
                 // the viewport lacks, and the viewport is measured again.
-                // MiniBrowser's toolbar keeps the window from getting narrow.
                 async resize(width, height) {
                     const window = driver.manage().window();
                     const inside = () => evaluate(() => [innerWidth, innerHeight]);
@@ -187,7 +210,7 @@ async function webkitEngine() {
                         });
                         [innerWidth, innerHeight] = await inside();
                     }
-                    throw new Unsupported(
+                    throw new Error(
                         `MiniBrowser's viewport stays at ${innerWidth}x${innerHeight}, ` +
                             `not ${width}x${height}`,
                     );
@@ -196,9 +219,6 @@ async function webkitEngine() {
                 // MiniBrowser no touch screen to send them to.
                 async swipe() {
                     throw new Unsupported('WebKitWebDriver cannot touch the page under X11');
-                },
-                async reduceMotion() {
-                    throw new Unsupported("WebKitWebDriver cannot change the reader's motion preference");
                 },
                 close: async () => {},
             };
@@ -215,17 +235,17 @@ async function webkitEngine() {
 }
 
 const engines = {
-    chromium: () => puppeteerEngine(launchChromium, 'chromium'),
-    firefox: () => puppeteerEngine(launchFirefox, 'firefox'),
+    chromium: (options) => puppeteerEngine(launchChromium, options),
+    firefox: (options) => puppeteerEngine(launchFirefox, options),
     webkit: webkitEngine,
 };
 
 export const engineNames = Object.keys(engines);
 
-export function launchEngine(name) {
+export function launchEngine(name, options) {
     const launch = engines[name];
     if (!launch) {
         throw new Error(`unknown browser engine '${name}': one of ${engineNames.join(', ')}`);
     }
-    return launch();
+    return launch(options);
 }

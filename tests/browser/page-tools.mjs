@@ -42,10 +42,11 @@ export function harnessedCopy(path, { policy, name = 'harnessed' } = {}) {
 // Content Security Policy allows them: { scripts: [...], styles: [...] }.
 export function inlineHashes(page) {
     const text = page.toString('latin1');
+    const hash = (body) =>
+        createHash('sha256').update(Buffer.from(body, 'latin1')).digest('base64');
     const hashes = (element) =>
         [...text.matchAll(new RegExp(`<${element}>([^]*?)</${element}>`, 'g'))].map(
-            ([, body]) =>
-                `'sha256-${createHash('sha256').update(Buffer.from(body, 'latin1')).digest('base64')}'`,
+            ([, body]) => `'sha256-${hash(body)}'`,
         );
     return { scripts: hashes('script'), styles: hashes('style') };
 }

@@ -21,7 +21,10 @@ if (!pagesDir) {
 }
 const written = JSON.parse(readFileSync(join(pagesDir, 'pages.json'), 'utf8'));
 const pages = written.responsive;
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const axeSource = readFileSync(
+    createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+    'utf8',
+);
 
 const engineName = process.env.KINETARA_BROWSER;
 let browser;
@@ -173,9 +176,9 @@ describe('the show of the responsive page', () => {
                 await shown(tab, page, 0);
                 await runFor(tab, delay);
                 await shown(tab, page, 1);
-                // Asked for while the second shows, before the clock moves on.
-                await late.arrived;
+                // Asked for as the second shows, before the clock moves on.
                 assert.deepEqual(await requested(tab), [first, second, second, third]);
+                await late.arrived;
 
                 await runFor(tab, delay - 1);
                 assert.equal((await requested(tab)).length, 4, 'asked before the delay');
@@ -324,7 +327,8 @@ const measure = (tab) =>
             picture: box(picture),
             natural: { width: picture.naturalWidth, height: picture.naturalHeight },
             view: box(view),
-            viewScrolls: view.scrollWidth > view.clientWidth || view.scrollHeight > view.clientHeight,
+            viewScrolls:
+                view.scrollWidth > view.clientWidth || view.scrollHeight > view.clientHeight,
             window: { width: innerWidth, height: innerHeight },
             page: {
                 scrollWidth: root.scrollWidth,
@@ -372,11 +376,15 @@ function assertFitted(measured, what) {
     const larger = natural.width > view.width || natural.height > view.height;
     assert.ok(
         larger
-            ? Math.abs(picture.width - view.width) <= 1 || Math.abs(picture.height - view.height) <= 1
+            ? Math.abs(picture.width - view.width) <= 1 ||
+                  Math.abs(picture.height - view.height) <= 1
             : Math.abs(picture.width - natural.width) <= within,
         `${what}: smaller than it may be: ${JSON.stringify({ picture, natural, view })}`,
     );
-    assert.ok(view.height >= window.height / 2, `${what}: the picture has less than half the window`);
+    assert.ok(
+        view.height >= window.height / 2,
+        `${what}: the picture has less than half the window`,
+    );
     for (const control of controls) {
         assert.ok(
             control.left >= 0 &&
@@ -396,20 +404,12 @@ describe('pictures fitted to the window', () => {
         [1920, 1080],
     ];
 
-    it('shows each picture whole, at most at its own size, without scroll bars', async (t) => {
+    it('shows each picture whole, at most at its own size, without scroll bars', async () => {
         await withPage(fileUrl(page.file), async (tab) => {
             await shown(tab, page, 0);
             await tab.click('#stop');
             for (const [width, height] of windows) {
-                try {
-                    await tab.resize(width, height);
-                } catch (error) {
-                    if (!(error instanceof Unsupported)) {
-                        throw error;
-                    }
-                    t.diagnostic(`not at ${width}x${height}: ${error.message}`);
-                    continue;
-                }
+                await tab.resize(width, height);
                 for (const [index, picture] of page.pictures.entries()) {
                     if (index > 0) {
                         await tab.click('#forward');
@@ -435,7 +435,8 @@ describe('pictures fitted to the window', () => {
                     size,
                     viewScrolls,
                     pageScrolls:
-                        whole.scrollWidth > whole.clientWidth || whole.scrollHeight > whole.clientHeight,
+                        whole.scrollWidth > whole.clientWidth ||
+                        whole.scrollHeight > whole.clientHeight,
                 };
             };
             const fitted = (await zoomed()).percent;
@@ -486,7 +487,7 @@ async function choose(tab, label) {
 describe('full screen', () => {
     const page = pages.automatic;
 
-    it('F and the button enter it and leave it, Escape leaves it, the picture fitted', async (t) => {
+    it('is entered with F and left with Escape or its button, the picture fitted', async (t) => {
         await withPage(fileUrl(page.file), async (tab) => {
             await shown(tab, page, 0);
             const { enabled, hidden } = await tab.evaluate(() => ({
@@ -527,7 +528,11 @@ describe('full screen', () => {
                     assertFitted(await measure(tab), 'in full screen');
                 }
             }
-            assert.equal((await showing(tab)).state, 'Playing', 'Escape in full screen stopped the show');
+            assert.equal(
+                (await showing(tab)).state,
+                'Playing',
+                'Escape in full screen stopped the show',
+            );
         });
     });
 });
@@ -580,29 +585,37 @@ describe('motion', () => {
         await withPage(fileUrl(page.file), async (tab) => {
             await shown(tab, page, 0);
             assert.equal(
-                await tab.evaluate(() => matchMedia('(prefers-reduced-motion: no-preference)').matches),
+                await tab.evaluate(
+                    () => matchMedia('(prefers-reduced-motion: no-preference)').matches,
+                ),
                 true,
             );
             assert.equal(await animation(tab), 'arrive');
         });
     });
 
-    it('changes pictures without motion where the reader asks for less', async (t) => {
-        await withPage(fileUrl(page.file), async (tab) => {
+    it('changes pictures without motion where the reader asks for less', async () => {
+        const reduced = await launchEngine(engineName, { reducedMotion: true });
+        try {
+            const tab = await reduced.open(fileUrl(page.file));
             try {
-                await tab.reduceMotion(true);
-            } catch (error) {
-                if (error instanceof Unsupported) {
-                    t.skip(error.message);
-                    return;
-                }
-                throw error;
+                assert.equal(
+                    await tab.evaluate(
+                        () => matchMedia('(prefers-reduced-motion: reduce)').matches,
+                    ),
+                    true,
+                );
+                await shown(tab, page, 0);
+                await tab.click('#forward');
+                await shown(tab, page, 1);
+                assert.equal(await animation(tab), 'none');
+                assert.deepEqual(await pageErrors(tab), []);
+            } finally {
+                await tab.close();
             }
-            await shown(tab, page, 0);
-            await tab.click('#forward');
-            await shown(tab, page, 1);
-            assert.equal(await animation(tab), 'none');
-        });
+        } finally {
+            await reduced.close();
+        }
     });
 });
 
@@ -629,7 +642,7 @@ describe('accessibility', () => {
     for (const look of ['automatic', 'custom']) {
         const page = pages[look];
 
-        it(`names the picture and the controls, and axe-core finds nothing in the ${look} look`, async (t) => {
+        it(`names picture and controls; axe-core finds nothing in the ${look} look`, async () => {
             await withPage(fileUrl(page.file), async (tab) => {
                 await tab.resize(1280, 800);
                 await shown(tab, page, 0);
@@ -666,7 +679,10 @@ describe('accessibility', () => {
                 const checks = ['button-name', 'color-contrast', 'image-alt', 'select-name'];
                 const opening = await audit(tab);
                 assert.deepEqual(opening.violations, [], 'as it opens');
-                assert.deepEqual(checks.filter((id) => !opening.passes.includes(id)), []);
+                assert.deepEqual(
+                    checks.filter((id) => !opening.passes.includes(id)),
+                    [],
+                );
                 // Zoomed, the wide picture (first or last of each page)
                 // scrolls in its frame, which must then take the focus.
                 const widest = Math.max(...page.pictures.map((picture) => picture.width));
@@ -676,15 +692,7 @@ describe('accessibility', () => {
                 assert.deepEqual(zoomed.violations, [], 'zoomed');
                 assert.ok(zoomed.passes.includes('scrollable-region-focusable'));
                 await choose(tab, 'Fit');
-                try {
-                    await tab.resize(390, 844);
-                } catch (error) {
-                    if (!(error instanceof Unsupported)) {
-                        throw error;
-                    }
-                    t.diagnostic(`not on a phone's width: ${error.message}`);
-                    return;
-                }
+                await tab.resize(390, 844);
                 assert.deepEqual((await audit(tab)).violations, [], "on a phone's width");
             });
         });
@@ -884,11 +892,10 @@ describe('under a strict Content Security Policy', () => {
         await withPage(httpUrl(page.file), drive);
     });
 
-    it('is enforced: the same page with a script the policy does not name never starts', async () => {
+    it('is enforced: the page with a script the policy does not name never starts', async () => {
         const wrong = {
             name: 'refused',
-            policy: ({ scripts, styles }) =>
-                strictPolicy({ scripts: scripts.slice(0, 1), styles }),
+            policy: ({ scripts, styles }) => strictPolicy({ scripts: scripts.slice(0, 1), styles }),
         };
         const tab = await browser.open(fileUrl(page.file, wrong));
         try {
