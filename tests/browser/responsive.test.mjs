@@ -449,7 +449,7 @@ describe('pictures fitted to the window', () => {
                 [() => tab.click('#zoom-out'), 50, false],
                 [() => focusPicture(tab).then(() => tab.press('+')), 75, true],
                 [() => choose(tab, '300%'), 300, true],
-                [() => tab.click('#forward'), 300, true],
+                [() => tab.click('#forward').then(() => shown(tab, page, 1)), 300, true],
                 [() => tab.press('-'), 200, true],
             ];
             for (const [step, percent, viewScrolls] of steps) {
@@ -686,7 +686,10 @@ describe('accessibility', () => {
                 // Zoomed, the wide picture (first or last of each page)
                 // scrolls in its frame, which must then take the focus.
                 const widest = Math.max(...page.pictures.map((picture) => picture.width));
-                await tab.click(page.pictures[0].width === widest ? '#top' : '#last');
+                if (page.pictures[0].width !== widest) {
+                    await tab.click('#last');
+                    await shown(tab, page, page.pictures.length - 1);
+                }
                 await choose(tab, '300%');
                 const zoomed = await audit(tab);
                 assert.deepEqual(zoomed.violations, [], 'zoomed');
