@@ -53,6 +53,25 @@ function launchFirefox({ reducedMotion = false } = {}) {
 
 export class Unsupported extends Error {}
 
+// Resolves once the page in the tab has a viewport of the size: a driver may
+// answer before the page has taken a new size.
+function untilSized(evaluate, width, height) {
+    return evaluate(
+        (size) =>
+            new Promise((resolve) => {
+                const check = () => {
+                    if (innerWidth === size.width && innerHeight === size.height) {
+                        removeEventListener('resize', check);
+                        resolve();
+                    }
+                };
+                addEventListener('resize', check);
+                check();
+            }),
+        { width, height },
+    );
+}
+
 // Both of the above, through Puppeteer: a fresh tab for each page.
 async function puppeteerEngine(launch, options) {
     const browser = await launch(options);
@@ -64,7 +83,10 @@ async function puppeteerEngine(launch, options) {
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 click: (selector) => page.click(selector),
                 press: (key) => page.keyboard.press(key),
-                resize: (width, height) => page.setViewport({ width, height }),
+                async resize(width, height) {
+                    await page.setViewport({ width, height });
+                    await untilSized((fn, arg) => page.evaluate(fn, arg), width, height);
+                },
                 async swipe(from, to) {
                     const finger = await page.touchscreen.touchStart(from.x, from.y);
                     await finger.move(to.x, to.y);
@@ -193,27 +215,23 @@ async function webkitEngine({ reducedMotion = false } = {}) {
                         .actions()
                         .sendKeys(webdriverKeys[key] ?? key)
                         .perform(),
-                // WebDriver sizes the whole window: the window grows by what
-                // the viewport lacks, and the viewport is measured again.
+                // WebDriver sizes the whole window: it grows by what the
+                // viewport lacks.
                 async resize(width, height) {
-                    const window = driver.manage().window();
-                    const inside = () => evaluate(() => [innerWidth, innerHeight]);
-                    let [innerWidth, innerHeight] = await inside();
-                    for (let attempt = 0; attempt < 3; ++attempt) {
-                        if (innerWidth === width && innerHeight === height) {
-                            return;
-                        }
-                        const outer = await window.getRect();
-                        await window.setRect({
-                            width: outer.width + width - innerWidth,
-                            height: outer.height + height - innerHeight,
-                        });
-                        [innerWidth, innerHeight] = await inside();
+                    const [innerWidth, innerHeight] = await evaluate(() => [
+                        innerWidth,
+                        innerHeight,
+                    ]);
+                    if (innerWidth === width && innerHeight === height) {
+                        return;
                     }
-                    throw new Error(
-                        `MiniBrowser's viewport stays at ${innerWidth}x${innerHeight}, ` +
-                            `not ${width}x${height}`,
-                    );
+                    const window = driver.manage().window();
+                    const outer = await window.getRect();
+                    await window.setRect({
+                        width: outer.width + width - innerWidth,
+                        height: outer.height + height - innerHeight,
+                    });
+                    await untilSized(evaluate, width, height);
                 },
                 // Its touch actions are taken and never finish: X11 gives
                 // MiniBrowser no touch screen to send them to.
