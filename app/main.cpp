@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
-#include "FrameCallbacks.h"
 #include "Images.h"
 #include "ProgramName.h"
 #include "Translations.h"
@@ -51,7 +50,6 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    Desktop::SerializeFrameCallbacks();
     QApplication application(argc, argv);
     display.reset();
     InstallTranslations(application);

@@ -42,7 +42,7 @@ bool CopyWithCp(const QString& from, const QString& to) {
 // A listitems file of state.range(0) lines in dir, written as raw bytes so
 // that no list of a million byte arrays is made for it.
 bool WriteListFile(benchmark::State& state, const QTemporaryDir& dir) {
-    if (WriteWholeFile(ScratchFilePath(dir.path(), kListItemsFile), ListBytes(state.range(0))))
+    if (WriteWholeFile(ScratchFilePath(dir.path(), kListItemsFile), ListBytes(state.range(0))).ok())
         return true;
     state.SkipWithError("cannot write listitems");
     return false;
@@ -54,7 +54,7 @@ void BM_ReadListItems(benchmark::State& state) {
         return;
     for (auto _ : state) {
         const ListItemsRead read = ReadListItems(dir.path());
-        if (!read.file || read.images.size() != state.range(0)) {
+        if (!read.file.ok() || read.images.size() != state.range(0)) {
             state.SkipWithError("cannot read listitems back");
             return;
         }
@@ -99,7 +99,7 @@ void BM_BuildAndWritePage(benchmark::State& state) {
     const ImageTexts images = ListLines(ListBytes(state.range(0)));
     const QString path = dir.filePath(QStringLiteral("show.html"));
     for (auto _ : state) {
-        if (!WriteWholeFile(path, BuildPage(images))) {
+        if (!WriteWholeFile(path, BuildPage(images)).ok()) {
             state.SkipWithError("cannot write the page");
             return;
         }
@@ -111,7 +111,7 @@ void BM_WritePage(benchmark::State& state) {
     const QByteArray page = BuildPage(ListLines(ListBytes(state.range(0))));
     const QString path = dir.filePath(QStringLiteral("show.html"));
     for (auto _ : state) {
-        if (!WriteWholeFile(path, page)) {
+        if (!WriteWholeFile(path, page).ok()) {
             state.SkipWithError("cannot write the page");
             return;
         }
@@ -125,7 +125,7 @@ void BM_PageProgram(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("list.txt"));
     if (!QDir(dir.path()).mkdir(QStringLiteral("images")) ||
-        !WriteWholeFile(list, ListBytes(state.range(0)))) {
+        !WriteWholeFile(list, ListBytes(state.range(0))).ok()) {
         state.SkipWithError("cannot write the list");
         return;
     }
@@ -146,7 +146,7 @@ void BM_PageProgram(benchmark::State& state) {
 void BM_CpPage(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("show.html"));
-    if (!WriteWholeFile(page, BuildPage(ListLines(ListBytes(state.range(0)))))) {
+    if (!WriteWholeFile(page, BuildPage(ListLines(ListBytes(state.range(0))))).ok()) {
         state.SkipWithError("cannot write the page");
         return;
     }

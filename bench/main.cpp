@@ -35,6 +35,8 @@ constexpr Figure kFigures[] = {
     {"list-add-1e4", "BM_ImageListAdd/10000", "BM_BareTreeInsert/10000"},
     {"kinetara-page-1e4", "BM_PageProgram/10000", "BM_CpPage/10000"},
     {"kinetara-page-49900", "BM_PageProgram/49900", "BM_CpPage/49900"},
+    {"web-copies-vips", "BM_WebCopies", "BM_VipsThumbnail"},
+    {"web-copies-imagemagick", "BM_WebCopies", "BM_ImageMagick"},
 };
 
 // Shows the aggregates only, and keeps every repetition's time per iteration.
@@ -49,8 +51,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.run_type == Run::RT_Aggregate)
                 aggregates.push_back(run);
             else if (!run.error_occurred)
-                m_times[run.run_name.function_name + '/' + run.run_name.args].push_back(
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+                m_times[run.run_name.function_name +
+                        (run.run_name.args.empty() ? "" : '/' + run.run_name.args)]
+                    .push_back(run.GetAdjustedRealTime() /
+                               benchmark::GetTimeUnitMultiplier(run.time_unit));
         }
         ConsoleReporter::ReportRuns(aggregates);
     }
@@ -112,7 +116,8 @@ void ReportFinishMemory() {
     {
         const ListItemsRead read = ReadListItems(dir.path());
         const QByteArray page = BuildPage(read.images);
-        if (!read.file || !WriteWholeFile(dir.filePath(QStringLiteral("show.html")), page)) {
+        if (!read.file.ok() ||
+            !WriteWholeFile(dir.filePath(QStringLiteral("show.html")), page).ok()) {
             std::fprintf(stderr, "memory: cannot read the list or write the page\n");
             return;
         }

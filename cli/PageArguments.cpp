@@ -3,8 +3,11 @@
 #include "CustomStyle.h"
 #include "Messages.h"
 #include "SlideSpeeds.h"
+#include "WebCopySettings.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -18,6 +21,8 @@ enum class Option {
     StyleFile,
     Strict,
     Open,
+    Page,
+    WebCopies,
     Help,
     Version
 };
@@ -40,8 +45,19 @@ const KnownOption kOptions[] = {
     {Option::StyleFile, "style-file", 0, "FILE", Message::StyleFileOptionHelp},
     {Option::Strict, "strict", 0, nullptr, Message::StrictOptionHelp},
     {Option::Open, "open", 0, nullptr, Message::OpenOptionHelp},
+    {Option::Page, "page", 0, "KIND", Message::PageOptionHelp},
+    {Option::WebCopies, "web-copies", 0, "PIXELS", Message::WebCopiesOptionHelp},
     {Option::Help, "help", 'h', nullptr, Message::HelpOptionHelp},
     {Option::Version, "version", 'v', nullptr, Message::VersionOptionHelp},
+};
+
+// The kinds of page, by the name --page takes.
+const struct {
+    const char* name;
+    PageKind page;
+} kPageKinds[] = {
+    {"classic", PageKind::Classic},
+    {"responsive", PageKind::Responsive},
 };
 
 std::optional<QByteArray> DelayOfSpeed(const QByteArray& name) {
@@ -153,6 +169,35 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
         case Option::Open:
             result.open = true;
             break;
+        case Option::Page: {
+            const auto kind = std::find_if(std::begin(kPageKinds), std::end(kPageKinds),
+                                           [&](const auto& kind) { return *value == kind.name; });
+            if (kind == std::end(kPageKinds)) {
+                QStringList names;
+                for (const auto& known : kPageKinds)
+                    names.append(QString::fromLatin1(known.name));
+                read.usageError =
+                    MessageText(Message::UnknownPageKind).arg(Text(*value), names.join(u", "));
+                return read;
+            }
+            result.page = kind->page;
+            break;
+        }
+        case Option::WebCopies: {
+            bool number = !value->isEmpty() &&
+                          std::all_of(value->begin(), value->end(),
+                                      [](char digit) { return digit >= '0' && digit <= '9'; });
+            const int pixels = number ? value->toInt(&number) : 0;
+            if (!number || pixels < kSmallestWebCopy || pixels > kLargestWebCopy) {
+                read.usageError = MessageText(Message::WebCopiesNotPixels)
+                                      .arg(Text(*value))
+                                      .arg(kSmallestWebCopy)
+                                      .arg(kLargestWebCopy);
+                return read;
+            }
+            result.webCopies = pixels;
+            break;
+        }
         case Option::Help:
             result.help = true;
             return read;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Slideshow.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
@@ -29,6 +31,8 @@ struct PageArguments {
     QList<StyleSource> style;
     bool strict = false;
     bool open = false;
+    PageKind page = PageKind::Classic;
+    std::optional<int> webCopies; // the longest side of the image files' web copies
 
     // Any setting of the custom look makes the page custom.
     bool custom() const { return delay.has_value() || !style.isEmpty(); }

@@ -11,6 +11,7 @@
 #include "SlideSpeeds.h"
 #include "Slideshow.h"
 #include "SlideshowPage.h"
+#include "WebCopies.h"
 #include "WholeFile.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ class PageCommand {
         if (auto stop = GatherImages())
             return stop;
         m_slideshow.delay = kAutomaticDelay;
+        m_slideshow.page = m_arguments.page;
         if (m_arguments.custom()) {
             if (auto stop = ReadStyleSources())
                 return stop;
@@ -82,11 +84,24 @@ class PageCommand {
             return stop;
         if (auto stop = CheckAddresses())
             return stop;
-        if (const FileResult written = WriteWholeFile(
-                m_outputPath, BuildSlideshowPage(m_slideshow.images, m_slideshow.delay,
-                                                 SlideshowStyle(m_slideshow)));
-            !written.ok())
+        std::optional<WebCopies> copies;
+        if (m_arguments.webCopies && !m_fileRows.isEmpty()) {
+            copies.emplace(m_outputPath, m_filePaths,
+                           WebCopySettings{*m_arguments.webCopies, 85, 0});
+            if (auto stop = MakeCopies(*copies))
+                return stop;
+        }
+        const QByteArray page = BuildPage(m_slideshow.page, m_slideshow.images, m_slideshow.delay,
+                                          m_slideshow.look, SlideshowStyle(m_slideshow));
+        if (copies)
+            if (const FileResult committed = copies->Commit(); !committed.ok())
+                return FileFailure(Message::CannotWrite, committed);
+        if (const FileResult written = WriteWholeFile(m_outputPath, page); !written.ok()) {
+            if (copies)
+                if (const FileResult undone = copies->Undo(); !undone.ok())
+                    Warn(MessageText(Message::CannotWrite).arg(undone.path, FailureReason(undone)));
             return FileFailure(Message::CannotWrite, written);
+        }
         if (m_arguments.open)
             if (const QString notOpened = m_io.openPage(m_outputPath); !notOpened.isEmpty())
                 Warn(notOpened);
@@ -110,6 +125,8 @@ class PageCommand {
                     return FileFailure(Message::CannotRead,
                                        FileResult::Failure(path, FileError::NotARegularFile));
                 m_readFiles.append(path);
+                m_fileRows.append(m_slideshow.images.size());
+                m_filePaths.append(path);
                 AddImage(AddressOfFile(path, pageFolder).toUtf8());
                 break;
             }
@@ -199,7 +216,8 @@ class PageCommand {
 
     // The page must not replace a file it is made from.
     std::optional<Stop> CheckOutput() const {
-        if (OutputIsASource(m_outputPath, m_readFiles))
+        if (OutputIsASource(m_outputPath, m_readFiles) ||
+            PageIsOneOfItsImages(m_slideshow.images, m_outputPath))
             return FileFailure(Message::CannotWrite,
                                FileResult::Failure(m_outputPath, FileError::SameFileAsInput));
         return std::nullopt;
@@ -211,6 +229,31 @@ class PageCommand {
             Warn(DescribeMissingImage(image));
         if (m_arguments.strict && !missing.isEmpty())
             return Stop{kPageNotWritten, MessageText(Message::StrictMissing).arg(missing.size())};
+        return std::nullopt;
+    }
+
+    // Makes the image files' copies and points their rows at them; the
+    // typed addresses stay as they are.
+    std::optional<Stop> MakeCopies(WebCopies& copies) {
+        if (const FileResult checked = copies.Check(); !checked.ok())
+            return FileFailure(Message::CannotWrite, checked);
+        const std::atomic_bool* cancel = m_io.catchInterrupt ? m_io.catchInterrupt() : nullptr;
+        WebCopies::Progress progress;
+        if (m_io.showProgress)
+            progress = [this](int done, int total) {
+                m_io.showProgress(MessageText(Message::MakingWebCopies).arg(done).arg(total));
+            };
+        const FileResult made = copies.Make(progress, cancel);
+        if (m_io.showProgress)
+            m_io.showProgress({});
+        if (!made.ok())
+            return FileFailure(
+                m_filePaths.contains(made.path) ? Message::CannotCopy : Message::CannotWrite, made);
+        const QString pageFolder = QFileInfo(m_outputPath).absolutePath();
+        QByteArrayList texts(m_slideshow.images);
+        for (qsizetype at = 0; at < m_fileRows.size(); ++at)
+            texts[m_fileRows.at(at)] = AddressOfFile(copies.CopyPath(at), pageFolder).toUtf8();
+        m_slideshow.images = ImageTexts(texts);
         return std::nullopt;
     }
 
@@ -229,7 +272,9 @@ class PageCommand {
     const PageCommandIo& m_io;
     const QString m_outputPath;
     Slideshow m_slideshow;
-    QStringList m_readFiles; // what the page is made from
+    QStringList m_readFiles;     // what the page is made from
+    QList<qsizetype> m_fileRows; // the rows of image files, and their paths
+    QStringList m_filePaths;
 };
 
 } // namespace

@@ -57,8 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KINETARA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its display plugins at run time, so dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt loads its display and picture plugins (WebP, TIFF) at run time, so
+# dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")
 # Finish opens the page through xdg-open; Qt's own buttons speak the user's
 # language; Qt's Wayland plugin lets the wizard run natively on a Wayland
 # desktop, not blurred through XWayland.

@@ -10,6 +10,7 @@
 #include "WholeRectButton.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -83,6 +84,8 @@ QWidget* MakeButton(const ControlTemplate& control, const QString& text, QWidget
                          [radio] { radio->setChecked(true); });
         return radio;
     }
+    if (type == BS_AUTOCHECKBOX)
+        return new WholeRectButton<QCheckBox>(text, parent);
     auto* button = new WholeRectButton<QPushButton>(text, parent);
     TemplateControlStyle::Apply(*button);
     button->setAutoDefault(false);

@@ -45,12 +45,33 @@ void ShowMessage(QWidget* owner, StringId stringId) {
 
 namespace {
 
-QString ListText(const ListQuestion& question, const QStringList& items, int named) {
+QString ListText(const ListMessage& question, const QStringList& items, int named) {
     QStringList lines = items.mid(0, named);
     const int unnamed = int(items.size()) - named + question.unnamed;
     if (unnamed > 0)
         lines.append(question.countUnnamed(unnamed));
     return question.text.arg(lines.join(u'\n'));
+}
+
+// The text that names as many items as leave the box on the owner's screen,
+// and the details with the whole texts, when they say more.
+std::pair<QString, QString> FitOnTheScreen(QWidget* owner, const ListMessage& message) {
+    // A message box wraps its text at about half the screen's width (at most
+    // 500 px, less its icon and margins), and its title, margins, buttons and
+    // opened details take some room of their own: what is left is the text's.
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    constexpr int kIconAndMargins = 80;
+    constexpr int kTitleButtonsAndDetails = 300;
+    const QRect wrapped(0, 0, qMin(area.width() / 2, 500) - kIconAndMargins, INT_MAX);
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    int named = int(message.named.size());
+    QString text = ListText(message, message.named, named);
+    while (named > 0 && metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() >
+                            area.height() - kTitleButtonsAndDetails)
+        text = ListText(message, message.named, --named);
+    const QString whole = ListText(message, message.whole, int(message.whole.size()));
+    return {text, whole == text ? QString() : whole};
 }
 
 bool AskYesNo(QWidget* owner, const QString& text, const QString& details) {
@@ -69,23 +90,20 @@ bool AskYesNo(QWidget* owner, const QString& text) {
     return AskYesNo(owner, text, QString());
 }
 
-bool AskYesNo(QWidget* owner, const ListQuestion& question) {
-    // A message box wraps its text at about half the screen's width (at most
-    // 500 px, less its icon and margins), and its title, margins, buttons and
-    // opened details take some room of their own: what is left is the text's.
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    constexpr int kIconAndMargins = 80;
-    constexpr int kTitleButtonsAndDetails = 300;
-    const QRect wrapped(0, 0, qMin(area.width() / 2, 500) - kIconAndMargins, INT_MAX);
-    const QFontMetrics metrics(QApplication::font("QMessageBox"));
-    int named = int(question.named.size());
-    QString text = ListText(question, question.named, named);
-    while (named > 0 && metrics.boundingRect(wrapped, Qt::TextWordWrap, text).height() >
-                            area.height() - kTitleButtonsAndDetails)
-        text = ListText(question, question.named, --named);
-    const QString whole = ListText(question, question.whole, int(question.whole.size()));
-    return AskYesNo(owner, text, whole == text ? QString() : whole);
+bool AskYesNo(QWidget* owner, const ListMessage& question) {
+    const auto [text, details] = FitOnTheScreen(owner, question);
+    return AskYesNo(owner, text, details);
+}
+
+void ShowMessage(QWidget* owner, const ListMessage& message) {
+    const auto [text, details] = FitOnTheScreen(owner, message);
+    if (const MessageHook& hook = CurrentMessageHook()) {
+        hook(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, Desktop::ProgramName(), text, QMessageBox::Ok, owner);
+    box.setDetailedText(details);
+    box.exec();
 }
 
 void ShowFileFailure(QWidget* owner, const QString& whatFailed, const FileResult& failure) {

@@ -25,17 +25,18 @@ void ShowMessage(QWidget* owner, StringId stringId);
 // Escape answers No. True for Yes.
 [[nodiscard]] bool AskYesNo(QWidget* owner, const QString& text);
 
-// A question that names items one a line. As many of them as leave the box
-// within the screen's available area are named, the rest counted; the box's
-// details hold the whole texts of the items named.
-struct ListQuestion {
+// A message or a question that names items one a line. As many of them as
+// leave the box within the screen's available area are named, the rest
+// counted; the box's details hold the whole texts of the items named.
+struct ListMessage {
     QString text;      // %1: the items named, one a line
     QStringList named; // each item as the box names it (shortened, say)
     QStringList whole; // each item's whole text, in the same order
     int unnamed = 0;   // how many more items there are
     std::function<QString(int count)> countUnnamed; // the line that counts them
 };
-[[nodiscard]] bool AskYesNo(QWidget* owner, const ListQuestion& question);
+[[nodiscard]] bool AskYesNo(QWidget* owner, const ListMessage& question);
+void ShowMessage(QWidget* owner, const ListMessage& message);
 
 // A failed file operation: what could not be done, then the file's full path
 // and the system's reason.

@@ -16,6 +16,12 @@ enum class FileError {
     SameFileAsScratchFile,
     TooManyImages,
     SameFileAsInput,
+    // Web copies of pictures.
+    NotAPicture,
+    NotAFolder,
+    NotACopiesFolder,
+    HoldsAPicture,
+    Cancelled,
 };
 
 // The outcome of a file operation: success, or the file that failed and the

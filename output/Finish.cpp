@@ -37,6 +37,12 @@ FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString
     return FileResult::Success();
 }
 
+FileResult CheckOutputIsNoImage(const QString& outputPath, const ImageTexts& pageImages) {
+    if (PageIsOneOfItsImages(pageImages, outputPath))
+        return FileResult::Failure(outputPath, FileError::SameFileAsInput);
+    return FileResult::Success();
+}
+
 SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
     SlideshowRead read;
     read.custom = custom;
@@ -86,17 +92,21 @@ ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath) {
 }
 
 SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
-                                const QByteArray& styleBlock) {
+                                const PageRequest& request) {
     if (FileResult checked = CheckOutputPath(outputPath, read.custom, read.scratchDir);
         !checked.ok())
         return NotWritten(checked);
     if (!read.result.ok())
         return NotWritten(read.result);
+    const ImageTexts images = PageImages(read, outputPath);
+    if (FileResult checked = CheckOutputIsNoImage(outputPath, images); !checked.ok())
+        return NotWritten(checked);
 
-    const QByteArray style = read.custom ? styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
+    const QByteArray style =
+        read.custom ? request.styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
     if (FileResult written =
-            WriteWholeFile(outputPath, BuildSlideshowPage(PageImages(read, outputPath),
-                                                          read.slideshow.delay, style));
+            WriteWholeFile(outputPath, BuildPage(request.page, images, read.slideshow.delay,
+                                                 read.custom ? request.look : std::nullopt, style));
         !written.ok())
         return NotWritten(written);
 

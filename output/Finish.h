@@ -29,8 +29,21 @@ struct [[nodiscard]] SlideshowWritten {
     FileResult result;
 };
 
+// What the save page asks of Finish beside what the scratch files hold.
+struct PageRequest {
+    PageKind page = PageKind::Classic;
+    // The custom look (none: the automatic one): its settings, and the style
+    // block of the classic page that the border page made of them.
+    std::optional<StyleSettings> look;
+    QByteArray styleBlock;
+};
+
 // Refuses an output path that is one of the scratch files Finish reads.
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir = {});
+
+// Refuses an output path that one of the page's images leads to: the page
+// would replace that picture.
+FileResult CheckOutputIsNoImage(const QString& outputPath, const ImageTexts& pageImages);
 
 // Reads the list and, for the custom look, the speed, and checks them again:
 // either may have changed since the page that wrote it.
@@ -40,8 +53,9 @@ SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir = {});
 // relative to its folder, typed texts as typed.
 ImageTexts PageImages(const SlideshowRead& read, const QString& outputPath);
 
-// Writes the page of read to outputPath and only then deletes the scratch
-// files. The automatic look uses the built-in style and delay; the custom look
-// uses styleBlock. CheckOutputPath comes first, before anything is written.
+// Writes the page that request asks for of read to outputPath and only then
+// deletes the scratch files. The automatic look uses the built-in style and
+// delay. CheckOutputPath and CheckOutputIsNoImage come first, before anything
+// is written.
 SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& read,
-                                const QByteArray& styleBlock);
+                                const PageRequest& request);

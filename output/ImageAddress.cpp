@@ -1,6 +1,7 @@
 #include "ImageAddress.h"
 
 #include "ScriptString.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,6 +268,21 @@ QList<MissingImage> FindMissingImages(const ImageTexts& images, const QString& p
         }
     }
     return missing;
+}
+
+bool PageIsOneOfItsImages(const ImageTexts& images, const QString& pagePath) {
+    // A text with no path of its own ("?a", "#a", blanks) names the page's own
+    // document, which holds no picture to lose: a page's name beside it tells.
+    const QString besideThePage = pagePath + QStringLiteral(".beside");
+    for (const QByteArrayView text : images) {
+        const QByteArray image = QByteArray::fromRawData(text.data(), text.size());
+        const ImageLocation location = LocateImage(image, pagePath);
+        if (location.kind == ImageLocation::Kind::LocalFile &&
+            IsSameFile(pagePath, QFile::decodeName(location.path)) &&
+            LocateImage(image, besideThePage).path == location.path)
+            return true;
+    }
+    return false;
 }
 
 QString AddressOfFile(const QString& filePath, const QString& pageFolder) {

@@ -34,6 +34,12 @@ struct MissingImage {
 // file, in list order. Texts with another scheme are not checked.
 QList<MissingImage> FindMissingImages(const ImageTexts& images, const QString& pagePath);
 
+// Whether a browser showing the page saved at pagePath would load one of its
+// images from that same file, however the text leads there (relative, a file
+// URL, a symbolic link): writing the page would replace the picture. A text
+// that only refers to the page's own document ("#a") names no picture.
+bool PageIsOneOfItsImages(const ImageTexts& images, const QString& pagePath);
+
 // The image text under which a browser finds the file at filePath from the
 // page: relative to pageFolder when one is given ("../images/a.gif"), else the
 // absolute path, which works from a page saved anywhere on this computer. The

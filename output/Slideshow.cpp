@@ -2,7 +2,9 @@
 
 #include "ImageLimit.h"
 #include "PageTexts.h"
+#include "ResponsivePage.h"
 #include "SlideSpeeds.h"
+#include "SlideshowPage.h"
 #include "WholeFile.h"
 
 std::optional<Refusal> CheckImageText(QByteArrayView image) {
@@ -60,6 +62,13 @@ QList<SlideshowRefusal> CheckSlideshow(const Slideshow& slideshow) {
 QByteArray SlideshowStyle(const Slideshow& slideshow) {
     return slideshow.look ? BuildCustomStyle(*slideshow.look)
                           : LoadPageText(IDS_HTML_STYLE_DEFAULT);
+}
+
+QByteArray BuildPage(PageKind page, const ImageTexts& images, const QByteArray& delay,
+                     const std::optional<StyleSettings>& look, const QByteArray& classicStyle) {
+    if (page == PageKind::Responsive)
+        return BuildResponsivePage(images, delay, look);
+    return BuildSlideshowPage(images, delay, classicStyle);
 }
 
 bool OutputIsASource(const QString& outputPath, const QStringList& sources) {

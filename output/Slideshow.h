@@ -9,12 +9,17 @@
 #include <QStringList>
 #include <optional>
 
+// The kinds of page: the classic page, byte for byte as it always was, or the
+// responsive one, which a user asks for.
+enum class PageKind { Classic, Responsive };
+
 // One slideshow as a front end describes it before the page is written: its
 // image texts, its delay and, for the custom look, the twenty settings.
 struct Slideshow {
     ImageTexts images;
     QByteArray delay;
     std::optional<StyleSettings> look; // none: the automatic look
+    PageKind page = PageKind::Classic;
 };
 
 // Why a slideshow cannot be made. Each code is named after the message that
@@ -60,3 +65,9 @@ bool OutputIsASource(const QString& outputPath, const QStringList& sources);
 
 // The style block the page starts with: the built-in one for the automatic look.
 QByteArray SlideshowStyle(const Slideshow& slideshow);
+
+// The page of the kind asked for, for both front ends: the classic page with
+// classicStyle (from SlideshowStyle, or as the border page made it), or the
+// responsive page with the look's settings.
+QByteArray BuildPage(PageKind page, const ImageTexts& images, const QByteArray& delay,
+                     const std::optional<StyleSettings>& look, const QByteArray& classicStyle);

@@ -68,14 +68,14 @@ const SlideshowRefusal& FirstOnPage(const QList<SlideshowRefusal>& refusals) {
 
 } // namespace
 
-BorderPage::BorderPage() : WizardPage(IDD, IDC_NEXT) {
+BorderPage::BorderPage(PageKind page) : WizardPage(IDD, IDC_NEXT), m_page(page) {
     for (const BorderPageRow& row : kBorderPageRows) {
         if (row.picker == 0)
             continue;
         auto* colorBox = ControlAs<QLineEdit>(row.box);
         OnClicked(row.picker, [this, colorBox] { OnPickColor(*colorBox); });
     }
-    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<BorderPage>::Back>(); });
+    OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<BorderPage>::Back>(m_page); });
     OnClicked(IDC_SAMPLE_COLORS, [this] { OnSampleColorNames(); });
     OnClicked(IDC_NEXT, [this] { OnNext(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
@@ -133,7 +133,8 @@ void BorderPage::OnNext() {
         (*slideshow.look)[place] = ControlText(kBorderPageRows.at(place).box).toUtf8();
     const QList<SlideshowRefusal> refusals = CheckLook(*slideshow.look);
     if (refusals.isEmpty()) {
-        m_savePage.SetCustomStyle(BuildCustomStyle(*slideshow.look));
+        m_savePage.SetCustomLook(*slideshow.look);
+        m_savePage.SetPageKind(m_page);
         static_assert(std::is_same_v<decltype(m_savePage), PageOrder<BorderPage>::Next>);
         RunNextPage(m_savePage);
         return;

@@ -12,7 +12,8 @@ class BorderPage : public WizardPage, public BorderPageIds {
     Q_OBJECT
 
   public:
-    BorderPage();
+    // page: the kind of page the mode page chose, handed on to Finish.
+    explicit BorderPage(PageKind page = PageKind::Classic);
 
   private:
     void OnInitDialog();
@@ -23,4 +24,5 @@ class BorderPage : public WizardPage, public BorderPageIds {
     QString ControlText(int id) const;
 
     SavePage m_savePage; // the page after this one (PageOrder.h)
+    PageKind m_page;
 };

@@ -205,9 +205,15 @@ bool ImagePage::eventFilter(QObject* watched, QEvent* event) {
         QStringList notFiles;
         AddImageFiles(LocalFiles(drop->mimeData()->urls(), &notFiles));
         drop->acceptProposedAction();
-        if (!notFiles.isEmpty())
-            Platform::ShowMessage(this,
-                                  MessageText(Message::DroppedNotFiles).arg(notFiles.join(u'\n')));
+        if (!notFiles.isEmpty()) {
+            Platform::ListMessage message{
+                MessageText(Message::DroppedNotFiles), {}, notFiles, 0, [](int count) {
+                    return MessageText(Message::AndMore).arg(count);
+                }};
+            for (const QString& item : notFiles)
+                message.named.append(ShortenedInTheMiddle(item, kDroppedItemShownAtMost));
+            Platform::ShowMessage(this, message);
+        }
         return true;
     }
     default:

@@ -50,6 +50,9 @@ class ImagePage : public WizardPage, public ImagePageIds {
         QString file;
     };
 
+    // Longer items that a drop could not take are shortened in its message.
+    static constexpr int kDroppedItemShownAtMost = 60;
+
     void OnInitDialog();
     void AppendRows(const QList<ImageCell>& cells);
     void DrawEmptyListHint();

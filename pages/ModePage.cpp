@@ -2,11 +2,14 @@
 
 #include "PageOrder.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 
 ModePage::ModePage()
     : WizardPage(IDD, IDC_NEXT), m_customButton(ControlAs<QRadioButton>(IDC_CUSTOM)),
-      m_automaticButton(ControlAs<QRadioButton>(IDC_AUTOMATIC)) {
+      m_automaticButton(ControlAs<QRadioButton>(IDC_AUTOMATIC)),
+      m_responsiveBox(ControlAs<QCheckBox>(IDC_RESPONSIVE)) {
     OnClicked(IDC_AUTOMATIC, [this] { m_customButton->setChecked(false); });
     OnClicked(IDC_CUSTOM, [this] { m_automaticButton->setChecked(false); });
     OnClicked(IDC_NEXT, [this] { OnNext(); });
@@ -17,6 +20,7 @@ ModePage::ModePage()
 
 void ModePage::OnInitDialog() {
     m_automaticButton->setChecked(true);
+    m_responsiveBox->setAccessibleDescription(ControlAs<QLabel>(IDC_RESPONSIVE_NOTE)->text());
 }
 
 int ModePage::GetCheckedRadioButton(int first, int last) const {
@@ -28,10 +32,12 @@ int ModePage::GetCheckedRadioButton(int first, int last) const {
 }
 
 void ModePage::OnNext() {
+    const PageKind page = m_responsiveBox->isChecked() ? PageKind::Responsive : PageKind::Classic;
     if (GetCheckedRadioButton(IDC_AUTOMATIC, IDC_CUSTOM) == IDC_CUSTOM) {
-        RunNewPage<PageOrder<ModePage>::NextCustom>();
+        RunNewPage<PageOrder<ModePage>::NextCustom>(page);
         return;
     }
     PageOrder<ModePage>::NextAutomatic savePage; // the automatic look
+    savePage.SetPageKind(page);
     RunNextPage(savePage);
 }

@@ -3,10 +3,12 @@
 #include "ModePageIds.h"
 #include "WizardPage.h"
 
+class QCheckBox;
 class QRadioButton;
 
-// Automatic or custom look. The choice lives only in the two radio buttons,
-// which the page keeps exclusive itself, and is read once, by Next.
+// Automatic or custom look, and the kind of page. The choices live only in
+// the two radio buttons, which the page keeps exclusive itself, and the check
+// box, and are read once, by Next, which hands the kind of page on.
 class ModePage : public WizardPage, public ModePageIds {
     Q_OBJECT
 
@@ -22,4 +24,5 @@ class ModePage : public WizardPage, public ModePageIds {
 
     QRadioButton* m_customButton;
     QRadioButton* m_automaticButton;
+    QCheckBox* m_responsiveBox;
 };

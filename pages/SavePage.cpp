@@ -19,24 +19,33 @@ SavePage::SavePage() : WizardPage(IDD, IDC_FINISH), m_pathEdit(ControlAs<QLineEd
     OnClicked(IDC_CANCEL, [this] { reject(); });
 }
 
+void SavePage::SetCustomLook(const StyleSettings& look) {
+    m_request.look = look;
+    m_request.styleBlock = BuildCustomStyle(look);
+}
+
 void SavePage::OnFinish() {
     const QString path = m_pathEdit->text();
     if (path.isEmpty()) {
         Platform::ShowMessage(this, IDS_NEED_PATH);
         return;
     }
-    if (const FileResult checked = CheckOutputPath(path, m_customStyle.has_value());
+    if (const FileResult checked = CheckOutputPath(path, m_request.look.has_value());
         !checked.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
         return;
     }
-    const SlideshowRead read = ReadSlideshow(m_customStyle.has_value());
-    if (!ConfirmImagesLeadingNowhere(PageImages(read, path), path))
+    const SlideshowRead read = ReadSlideshow(m_request.look.has_value());
+    const ImageTexts images = PageImages(read, path);
+    if (const FileResult checked = CheckOutputIsNoImage(path, images); !checked.ok()) {
+        Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
+        return;
+    }
+    if (!ConfirmImagesLeadingNowhere(images, path))
         return;
     // When no page was written, the page stays with its path and the scratch
     // files stay too, so the user can try again, for example with another path.
-    const SlideshowWritten written =
-        WriteSlideshow(path, read, m_customStyle.value_or(QByteArray()));
+    const SlideshowWritten written = WriteSlideshow(path, read, m_request);
     if (!written.pageWritten) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), written.result);
         return;
@@ -57,15 +66,13 @@ bool SavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QStri
     const QList<MissingImage> missing = FindMissingImages(images, path);
     if (missing.isEmpty())
         return true;
-    Platform::ListQuestion question{MessageText(Message::ImagesLeadNowhere), {}, {}, 0, {}};
+    Platform::ListMessage question{MessageText(Message::ImagesLeadNowhere), {}, {}, 0, {}};
     for (const MissingImage& image : missing.mid(0, kImagesNamedAtMost)) {
         question.named.append(DescribeMissingImage(image, kAddressesShownAtMost));
         question.whole.append(DescribeMissingImage(image));
     }
     question.unnamed = int(missing.size()) - int(question.named.size());
-    question.countUnnamed = [](int count) {
-        return MessageText(Message::MoreImagesLeadNowhere).arg(count);
-    };
+    question.countUnnamed = [](int count) { return MessageText(Message::AndMore).arg(count); };
     return Platform::AskYesNo(this, question);
 }
 

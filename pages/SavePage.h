@@ -1,26 +1,26 @@
 #pragma once
 
+#include "Finish.h"
 #include "ImageTexts.h"
 #include "SavePageIds.h"
 #include "WizardPage.h"
 
-#include <QByteArray>
-#include <optional>
-
 class QLineEdit;
 
 // The last page: the output path, and Finish, which writes the slideshow page
-// and opens it. Its creator says which look to build before running it.
+// and opens it. Its creator says which look and which kind of page to build
+// before running it.
 class SavePage : public WizardPage, public SavePageIds {
     Q_OBJECT
 
   public:
     SavePage();
 
-    // Finish builds the custom look from this style block and the "speed"
-    // file; a page never given one builds the automatic look.
-    void SetCustomStyle(const QByteArray& style) { m_customStyle = style; }
-    const std::optional<QByteArray>& CustomStyle() const { return m_customStyle; }
+    // Finish builds the custom look of these settings, their style block made
+    // here, and the "speed" file; a page never given one builds the automatic look.
+    void SetCustomLook(const StyleSettings& look);
+    void SetPageKind(PageKind page) { m_request.page = page; }
+    const PageRequest& Request() const { return m_request; }
 
     void OnFinish();
     void OnBrowse();
@@ -35,5 +35,5 @@ class SavePage : public WizardPage, public SavePageIds {
     bool ConfirmImagesLeadingNowhere(const ImageTexts& images, const QString& path);
 
     QLineEdit* m_pathEdit;
-    std::optional<QByteArray> m_customStyle;
+    PageRequest m_request;
 };

@@ -29,7 +29,8 @@ void SelectByPrefix(QComboBox& combo, int after, const QString& prefix) {
 
 } // namespace
 
-SpeedPage::SpeedPage() : WizardPage(IDD, IDC_NEXT), m_speedList(ControlAs<QComboBox>(IDC_SPEED)) {
+SpeedPage::SpeedPage(PageKind page)
+    : WizardPage(IDD, IDC_NEXT), m_speedList(ControlAs<QComboBox>(IDC_SPEED)), m_page(page) {
     OnClicked(IDC_NEXT, [this] { OnNext(); });
     OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<SpeedPage>::Back>(); });
     OnClicked(IDC_CANCEL, [this] { reject(); });
@@ -54,5 +55,5 @@ void SpeedPage::OnNext() {
         Platform::ShowFileFailure(this, MessageText(Message::SpeedNotSaved), written);
         return;
     }
-    RunNewPage<PageOrder<SpeedPage>::Next>();
+    RunNewPage<PageOrder<SpeedPage>::Next>(m_page);
 }

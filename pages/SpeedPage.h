@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Slideshow.h"
 #include "SpeedPageIds.h"
 #include "WizardPage.h"
 
@@ -10,7 +11,8 @@ class SpeedPage : public WizardPage, public SpeedPageIds {
     Q_OBJECT
 
   public:
-    SpeedPage();
+    // page: the kind of page the mode page chose, handed on to Finish.
+    explicit SpeedPage(PageKind page = PageKind::Classic);
 
     void OnNext();
 
@@ -18,4 +20,5 @@ class SpeedPage : public WizardPage, public SpeedPageIds {
     void OnInitDialog();
 
     QComboBox* m_speedList;
+    PageKind m_page;
 };

@@ -26,6 +26,13 @@ std::vector<ControlTemplate> Controls() {
              "Select the option below. If you select Custom setting, you will need to set the "
              "speed, color, and border size."),
          25, 17, 234, 29, StaticText},
+        {ControlClass::Button, ModePageIds::IDC_RESPONSIVE,
+         QT_TRANSLATE_NOOP("ModePage", "&Responsive page"), 27, 114, 270, 12, CheckBox},
+        {ControlClass::Static, ModePageIds::IDC_RESPONSIVE_NOTE,
+         QT_TRANSLATE_NOOP("ModePage",
+                           "Fits phones and large screens, waits for each picture, and adds "
+                           "keys, swipe and full screen."),
+         39, 127, 260, 20, StaticText},
     };
 }
 

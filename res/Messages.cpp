@@ -76,9 +76,10 @@ QString Text(Message message) {
         //: %1 the image text
         return QCoreApplication::translate("Finish",
                                            "\"%1\": no file on this computer answers this address");
-    case Message::MoreImagesLeadNowhere:
-        //: %1 how many more
-        return QCoreApplication::translate("Finish", "and %1 more");
+    case Message::AndMore:
+        //: %1 how many more. The last line of a list in a message, counting the items it
+        //: has no room to name.
+        return QCoreApplication::translate("ListMessage", "and %1 more");
     case Message::AddImageFilesCommand:
         //: A menu command; & marks the access letter.
         return QCoreApplication::translate("ImagePage", "&Add image files...");
@@ -132,6 +133,10 @@ QString Text(Message message) {
     case Message::UnknownSpeed:
         //: %1 the speed given, %2 the speeds there are
         return QCoreApplication::translate("PageCommand", "unknown speed '%1' (the speeds are %2)");
+    case Message::UnknownPageKind:
+        //: %1 the kind given, %2 the kinds there are. The kinds stay in English: they are what
+        //: the command line takes.
+        return QCoreApplication::translate("PageCommand", "unknown page '%1' (the pages are %2)");
     case Message::DelayNotDigits:
         //: %1 the delay given
         return QCoreApplication::translate(
@@ -168,6 +173,17 @@ QString Text(Message message) {
         return QCoreApplication::translate(
             "PageCommand",
             "image addresses that lead to no file: %1; the page was not written (--strict)");
+    case Message::WebCopiesNotPixels:
+        //: %1 the value given, %2 and %3 the smallest and largest number of pixels
+        return QCoreApplication::translate(
+            "PageCommand", "--web-copies takes a number of pixels from %2 to %3, not '%1'");
+    case Message::CannotCopy:
+        //: %1 the picture, %2 the reason
+        return QCoreApplication::translate("PageCommand",
+                                           "cannot make a web copy of %1: %2; nothing was written");
+    case Message::MakingWebCopies:
+        //: A progress line. %1 the pictures done, %2 all of them
+        return QCoreApplication::translate("PageCommand", "making web copies: %1 of %2");
     case Message::Warning:
         //: %1 the warning
         return QCoreApplication::translate("PageCommand", "warning: %1");
@@ -228,6 +244,17 @@ QString Text(Message message) {
     case Message::OpenOptionHelp:
         return QCoreApplication::translate("PageCommand",
                                            "open the written page in the default browser");
+    case Message::PageOptionHelp:
+        //: Keep "classic" and "responsive": they are what the command line takes.
+        return QCoreApplication::translate(
+            "PageCommand", "classic (the default) or responsive: a page that fits phones and "
+                           "large screens, with keys, swipe and full screen");
+    case Message::WebCopiesOptionHelp:
+        //: Keep PIXELS as it is.
+        return QCoreApplication::translate(
+            "PageCommand",
+            "show image files through copies at most PIXELS on their longest side, in a folder "
+            "beside the page");
     case Message::HelpOptionHelp:
         return QCoreApplication::translate("PageCommand", "show this help");
     case Message::VersionOptionHelp:
@@ -339,6 +366,19 @@ QString Text(FileError error) {
                    "FileError",
                    "It holds more than %1 images, more than a browser can show in one slideshow.")
             .arg(kMaxImages);
+    case FileError::NotAPicture:
+        return QCoreApplication::translate(
+            "FileError", "It is not a picture Kinetara can read, or the picture is damaged.");
+    case FileError::NotAFolder:
+        return QCoreApplication::translate("FileError", "It is not a folder.");
+    case FileError::NotACopiesFolder:
+        return QCoreApplication::translate(
+            "FileError", "It holds files that Kinetara did not put there; they could be lost.");
+    case FileError::HoldsAPicture:
+        return QCoreApplication::translate("FileError",
+                                           "It holds a picture the page is made from.");
+    case FileError::Cancelled:
+        return QCoreApplication::translate("FileError", "It was cancelled.");
     }
     return {};
 }
@@ -363,11 +403,8 @@ QString FailureReason(const FileResult& failure) {
     return Text(failure.error);
 }
 
-namespace {
-
-// The start and the file name, which say most about an address, with an
-// ellipsis in place of the folders between; the end of a very long file name.
-QString ShortenInTheMiddle(const QString& address, int atMost) {
+// The end of a very long file name stands for all of it.
+QString ShortenedInTheMiddle(const QString& address, int atMost) {
     if (atMost < 0 || address.size() <= atMost)
         return address;
     const qsizetype nameStart = qMax(address.lastIndexOf(u'/'), qsizetype(0)); // with its slash
@@ -383,11 +420,9 @@ QString ShortenInTheMiddle(const QString& address, int atMost) {
     return start + QChar(0x2026) + finish;
 }
 
-} // namespace
-
 QString DescribeMissingImage(const MissingImage& image, int addressesAtMost) {
     const auto shortened = [addressesAtMost](const QString& address) {
-        return ShortenInTheMiddle(address, addressesAtMost);
+        return ShortenedInTheMiddle(address, addressesAtMost);
     };
     const QString text = shortened(QString::fromUtf8(image.imageText));
     if (image.path.isEmpty())

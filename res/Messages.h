@@ -24,7 +24,7 @@ enum class Message {
     ImageHasNoFile,
     ImageInOtherCase,
     ImageOnNoLocalFile,
-    MoreImagesLeadNowhere,
+    AndMore,
     AddImageFilesCommand,
     EmptyListHint,
     ImageFileRow,
@@ -48,6 +48,7 @@ enum class Message {
     OptionNeedsValue,
     NoOutputPage,
     UnknownSpeed,
+    UnknownPageKind,
     DelayNotDigits,
     NotASetting,
     UnknownSetting,
@@ -58,6 +59,9 @@ enum class Message {
     CannotRead,
     CannotWrite,
     StrictMissing,
+    WebCopiesNotPixels,
+    CannotCopy,
+    MakingWebCopies,
     Warning,
     PageHelp,
     // kinetara-page's help: each option's line, and what a colour setting takes.
@@ -70,6 +74,8 @@ enum class Message {
     StyleFileOptionHelp,
     StrictOptionHelp,
     OpenOptionHelp,
+    PageOptionHelp,
+    WebCopiesOptionHelp,
     HelpOptionHelp,
     VersionOptionHelp,
     ColorSettingValues,
@@ -101,6 +107,10 @@ struct FileResult;
 // Why a file operation failed, in words a user can read: the system's own for
 // errno, ours for Kinetara's refusals.
 QString FailureReason(const FileResult& failure);
+
+// The start and the file name of an address, which say most about it, with an
+// ellipsis in place of what stands between, when it is longer than atMost.
+QString ShortenedInTheMiddle(const QString& address, int atMost);
 
 struct MissingImage;
 // One line saying where a browser looks for an image and finds nothing; with

@@ -13,5 +13,8 @@ struct ModePageIds {
         IDC_AUTOMATIC = 1025,
         IDC_CUSTOM = 1028,
         IDC_CANCEL = 1054,
+        // Kinetara's own, in the free space below the two looks.
+        IDC_RESPONSIVE = 1090,
+        IDC_RESPONSIVE_NOTE = 1091,
     };
 };

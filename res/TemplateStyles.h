@@ -10,6 +10,7 @@ namespace TemplateStyle {
 
 inline constexpr std::uint32_t PushButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 inline constexpr std::uint32_t StaticText = WS_CHILD | WS_VISIBLE | WS_GROUP;
+inline constexpr std::uint32_t CheckBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 inline constexpr std::uint32_t EditBox =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 inline constexpr std::uint32_t DropDownList =

@@ -271,6 +271,26 @@
         <extracomment>%1 the most images a slideshow can hold</extracomment>
         <translation>Sie enthält mehr als %1 Bilder, mehr als ein Browser in einer Diashow zeigen kann.</translation>
     </message>
+    <message>
+        <source>It is not a picture Kinetara can read, or the picture is damaged.</source>
+        <translation>Es ist kein Bild, das Kinetara lesen kann, oder das Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Es ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>It holds files that Kinetara did not put there; they could be lost.</source>
+        <translation>Er enthält Dateien, die nicht von Kinetara stammen; sie könnten verloren gehen.</translation>
+    </message>
+    <message>
+        <source>It holds a picture the page is made from.</source>
+        <translation>Er enthält ein Bild, aus dem die Seite gemacht wird.</translation>
+    </message>
+    <message>
+        <source>It was cancelled.</source>
+        <translation>Es wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Finish</name>
@@ -315,11 +335,6 @@ Die Seite trotzdem schreiben?</translation>
         <source>&quot;%1&quot;: no file on this computer answers this address</source>
         <extracomment>%1 the image text</extracomment>
         <translation>„%1“: Keine Datei auf diesem Rechner entspricht dieser Adresse</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>%1 how many more</extracomment>
-        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -445,6 +460,14 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
     </message>
 </context>
 <context>
+    <name>ListMessage</name>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>%1 how many more. The last line of a list in a message, counting the items it has no room to name.</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>ModePage</name>
     <message>
         <source>&amp;Automatic</source>
@@ -473,6 +496,14 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
     <message>
         <source>Automatic or Custom setting</source>
         <translation>Automatisch oder benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Responsive page</source>
+        <translation>&amp;Responsive Seite</translation>
+    </message>
+    <message>
+        <source>Fits phones and large screens, waits for each picture, and adds keys, swipe and full screen.</source>
+        <translation>Passt auf Smartphones und große Bildschirme, wartet auf jedes Bild und bietet Tasten, Wischen und Vollbild.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +649,36 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
         <source>a color</source>
         <extracomment>The wizard&apos;s command line.. In kinetara-page --help, what a colour setting takes.</extracomment>
         <translation>eine Farbe</translation>
+    </message>
+    <message>
+        <source>unknown page &apos;%1&apos; (the pages are %2)</source>
+        <extracomment>%1 the kind given, %2 the kinds there are. The kinds stay in English: they are what the command line takes.</extracomment>
+        <translation>unbekannte Seite „%1“ (möglich sind %2)</translation>
+    </message>
+    <message>
+        <source>classic (the default) or responsive: a page that fits phones and large screens, with keys, swipe and full screen</source>
+        <extracomment>Keep &quot;classic&quot; and &quot;responsive&quot;: they are what the command line takes.</extracomment>
+        <translation>classic (Vorgabe) oder responsive: eine Seite, die auf Smartphones und große Bildschirme passt, mit Tasten, Wischen und Vollbild</translation>
+    </message>
+    <message>
+        <source>--web-copies takes a number of pixels from %2 to %3, not &apos;%1&apos;</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest number of pixels</extracomment>
+        <translation>--web-copies nimmt eine Anzahl Pixel von %2 bis %3, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot make a web copy of %1: %2; nothing was written</source>
+        <extracomment>%1 the picture, %2 the reason</extracomment>
+        <translation>kann keine Webkopie von %1 machen: %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>making web copies: %1 of %2</source>
+        <extracomment>A progress line. %1 the pictures done, %2 all of them</extracomment>
+        <translation>Webkopien werden gemacht: %1 von %2</translation>
+    </message>
+    <message>
+        <source>show image files through copies at most PIXELS on their longest side, in a folder beside the page</source>
+        <extracomment>Keep PIXELS as it is.</extracomment>
+        <translation>Bilddateien über Kopien zeigen, an der längsten Seite höchstens PIXELS groß, in einem Ordner neben der Seite</translation>
     </message>
 </context>
 <context>

@@ -112,9 +112,9 @@ bool WritePage(const QString& dir, const QString& fileName, const QByteArrayList
         result = WriteSpeed(QByteArray::number(kCustomDelayMs), dir);
     bool pageWritten = false;
     if (result.ok()) {
-        const SlideshowWritten written =
-            WriteSlideshow(dir + u'/' + fileName, ReadSlideshow(custom, dir),
-                           custom ? CustomStyle() : QByteArray());
+        const SlideshowWritten written = WriteSlideshow(
+            dir + u'/' + fileName, ReadSlideshow(custom, dir),
+            PageRequest{PageKind::Classic, std::nullopt, custom ? CustomStyle() : QByteArray()});
         pageWritten = written.pageWritten;
         // A scratch file left behind is a fault too, even with the page in place.
         result = written.result;

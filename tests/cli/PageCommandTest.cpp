@@ -1,12 +1,17 @@
 #include "PageCommand.h"
 
 #include "CaseName.h"
+#include "CustomStyle.h"
 #include "ImageLimit.h"
+#include "ResponsivePage.h"
+#include "SlideshowPage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +41,19 @@ const QByteArray kWizardStyleFile = "# as chosen in the wizard\n"
                                     "td-border-top-color=olive\n"
                                     "font-color=black\n"
                                     "select-background=lightyellow\n";
+
+// The settings of a style file such as the one above.
+StyleSettings LookOf(const QByteArray& styleFile) {
+    StyleSettings look;
+    for (QByteArray line : styleFile.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        look[StyleSettingPlace(line.left(equals).toStdString())] = line.mid(equals + 1);
+    }
+    return look;
+}
 
 // Runs the command in a fresh folder, keeping what it printed and opened.
 class PageCommandTest : public ::testing::Test {
@@ -104,6 +122,31 @@ TEST_F(PageCommandTest, WritesTheWizardsPagesByteForByte) {
     EXPECT_TRUE(m_opened.isEmpty());
 }
 
+// --page responsive takes the same images, delay and look as the classic page,
+// files made relative to the page as ever; --page classic is the default.
+TEST_F(PageCommandTest, WritesTheKindOfPageAsked) {
+    WriteFile(u"pictures/a.gif"_s);
+    WriteFile(u"wizard.style"_s, kWizardStyleFile);
+    ASSERT_EQ(Run({"-o", "{dir}/classic.htm", "--page", "classic", "--address", "myimage.gif",
+                   "--address", "../../myimage.gif"}),
+              kPageWritten);
+    EXPECT_EQ(ReadFile(Path(u"classic.htm"_s)),
+              ReadFile(KINETARA_EXPECTED_PAGES u"/automatic-page.htm"_s));
+
+    ASSERT_EQ(Run({"-o", "{dir}/automatic.htm", "--page", "responsive", "--address", "x.gif",
+                   "{dir}/pictures/a.gif"}),
+              kPageWritten);
+    EXPECT_EQ(ReadFile(Path(u"automatic.htm"_s)),
+              BuildResponsivePage({"x.gif", "pictures/a.gif"}, kAutomaticDelay, std::nullopt));
+
+    ASSERT_EQ(
+        Run({"-o", "{dir}/custom.htm", "--speed", "fast", "--style-file", "{dir}/wizard.style",
+             "--page", "responsive", "--address", "x.gif", "--address", "y.gif"}),
+        kPageWritten);
+    EXPECT_EQ(ReadFile(Path(u"custom.htm"_s)),
+              BuildResponsivePage({"x.gif", "y.gif"}, "1000", LookOf(kWizardStyleFile)));
+}
+
 TEST_F(PageCommandTest, ShowsImagesInCommandLineOrderWithFilesRelativeToThePage) {
     for (const char* file :
          {"site/pages/in.gif", "site/pages/deep/down.gif", "site/up.gif", "site/beside/a b#1.gif"})
@@ -141,6 +184,7 @@ TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
     WriteFile(u"list.txt"_s, "a.gif\nb.gif\n");
     WriteFile(u"bad.style"_s, "table-background=pink\nthis line is no setting\n");
     WriteFile(u"wizard.style"_s, kWizardStyleFile);
+    ASSERT_EQ(::symlink("a.gif", QFile::encodeName(Path(u"link.gif"_s)).constData()), 0);
     const RefusalCase& refusal = GetParam();
 
     EXPECT_EQ(Run(refusal.arguments), refusal.status);
@@ -152,6 +196,8 @@ TEST_P(PageRefusalTest, WritesNothingAndSaysWhy) {
         << m_errors.constLast().toStdString();
     EXPECT_FALSE(QFile::exists(Path(u"page.htm"_s)));
     EXPECT_EQ(ReadFile(Path(u"list.txt"_s)), "a.gif\nb.gif\n");
+    EXPECT_EQ(ReadFile(Path(u"a.gif"_s)), "GIF89a");
+    EXPECT_EQ(ReadFile(Path(u"b.gif"_s)), "GIF89a");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,10 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
                     kUsageError,
                     "unknown speed 'warp' (the speeds are very-slow, slow, moderate, fast, "
                     "very-fast)"},
+        RefusalCase{"UnknownPageKind",
+                    {"-o", "{dir}/page.htm", "--page", "modern", "{dir}/a.gif", "{dir}/b.gif"},
+                    kUsageError,
+                    "unknown page 'modern' (the pages are classic, responsive)"},
         RefusalCase{"DelayNotDigits",
                     {"-o", "{dir}/page.htm", "--delay", "-5"},
                     kUsageError,
                     "the delay '-5' is not"},
+        RefusalCase{"WebCopiesNotPixels",
+                    {"-o", "{dir}/page.htm", "--web-copies", "800px", "{dir}/a.gif"},
+                    kUsageError,
+                    "--web-copies takes a number of pixels from 16 to 65500, not '800px'"},
+        RefusalCase{"WebCopiesTooSmall",
+                    {"-o", "{dir}/page.htm", "--web-copies=8", "{dir}/a.gif"},
+                    kUsageError,
+                    "not '8'"},
+        RefusalCase{"WebCopyOfNoPicture",
+                    {"-o", "{dir}/page.htm", "--web-copies", "800", "{dir}/a.gif", "{dir}/b.gif"},
+                    kPageNotWritten,
+                    "a.gif: It is not a picture Kinetara can read"},
         RefusalCase{"StandardInputTwice",
                     {"-o", "{dir}/page.htm", "--list", "-", "--list", "-"},
                     kUsageError,
@@ -245,6 +307,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-o", "{dir}/b.gif", "{dir}/a.gif", "{dir}/b.gif"},
                     kPageNotWritten,
                     "It is a file the page is made from."},
+        RefusalCase{"OutputIsATypedAddress",
+                    {"-o", "{dir}/a.gif", "--address", "a.gif", "--address", "b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsATypedAddressWithDotSegments",
+                    {"-o", "{dir}/a.gif", "--address", "./sub/../a.gif", "--address", "b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsALinkToATypedAddress",
+                    {"-o", "{dir}/link.gif", "--address", "a.gif", "--address", "b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
+        RefusalCase{"OutputIsAFileUrl",
+                    {"-o", "{dir}/b.gif", "--address", "a.gif", "--address", "file://{dir}/b.gif"},
+                    kPageNotWritten,
+                    "It is a file the page is made from."},
         RefusalCase{"OutputFolderMissing",
                     {"-o", "{dir}/no/page.htm", "{dir}/a.gif", "{dir}/b.gif"},
                     kPageNotWritten,
@@ -255,6 +333,43 @@ INSTANTIATE_TEST_SUITE_P(
                     kPageNotWritten,
                     "image addresses that lead to no file: 1"}),
     CaseName());
+
+// An address that only looks like the page's name leads elsewhere.
+// --web-copies shows the image files through their copies beside the page, on
+// either kind of page; typed addresses and list lines stay as typed.
+TEST_F(PageCommandTest, PointsImageFilesAtTheirWebCopies) {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QDir(m_dir.path()).mkpath(u"photos"_s);
+    ASSERT_TRUE(picture.save(Path(u"photos/beach.jpg"_s), "jpeg"));
+    ASSERT_TRUE(picture.save(Path(u"beach.jpg"_s), "jpeg"));
+    WriteFile(u"list.txt"_s, "listed.jpg\n");
+    for (const QByteArray page : {"classic", "responsive"}) {
+        ASSERT_EQ(Run({"-o", "{dir}/show.htm", "--page", page, "--web-copies", "200",
+                       "{dir}/photos/beach.jpg", "--address", "typed.jpg", "--list",
+                       "{dir}/list.txt", "{dir}/beach.jpg"}),
+                  kPageWritten)
+            << m_errors.join(u'\n').toStdString();
+        const QByteArray written = ReadFile(Path(u"show.htm"_s));
+        const QByteArrayList images = {"show-pictures/beach.jpg", "typed.jpg", "listed.jpg",
+                                       "show-pictures/beach-2.jpg"};
+        qsizetype at = 0;
+        for (const QByteArray& image : images) {
+            at = written.indexOf("'" + image + "'", at);
+            EXPECT_GE(at, 0) << image.constData();
+        }
+        EXPECT_FALSE(written.contains("photos/beach.jpg"));
+        EXPECT_EQ(QImage(Path(u"show-pictures/beach-2.jpg"_s)).size(), QSize(200, 150));
+    }
+}
+
+TEST_F(PageCommandTest, WritesOverAFileThatNoImageLeadsTo) {
+    WriteFile(u"a.gif"_s);
+    EXPECT_EQ(Run({"-o", "{dir}/a.gif", "--address", "http://example.invalid/a.gif", "--address",
+                   "other/a.gif"}),
+              0);
+    EXPECT_TRUE(ReadFile(Path(u"a.gif"_s)).startsWith("<HTML>"));
+}
 
 TEST_F(PageCommandTest, RefusesMoreImagesThanABrowserCanShow) {
     QByteArray list;

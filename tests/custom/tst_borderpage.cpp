@@ -115,8 +115,9 @@ class BorderPageTest : public QObject {
         std::optional<QByteArray> PressNext() {
             std::optional<QByteArray> look;
             ModalDriver::OnNext<SavePage>([&](SavePage* save) {
-                look = save->CustomStyle();
-                QVERIFY(look);
+                QVERIFY(save->Request().look);
+                look = save->Request().styleBlock;
+                QCOMPARE(BuildCustomStyle(*save->Request().look), *look);
                 save->reject();
             });
             Press(BorderPage::IDC_NEXT);

@@ -1,38 +1,51 @@
 #include "FrameCallbacks.h"
 
 #include <QCoreApplication>
+#include <cxxabi.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <regex>
 #include <thread>
 #include <vector>
 
 using Desktop::FrameCallbackRelay;
+using Desktop::WaylandListener;
 
 namespace {
 
 using Done = void (*)(void* data, wl_proxy* callback, std::uint32_t time);
 
 // libwayland, as far as the relay sees it: proxies with one listener each, the
-// ones destroyed, and the compositor's answer passed on to a proxy's listener.
+// ones destroyed, and the compositor's answer passed on to a proxy's listener;
+// and the frame listener the relay is to take over, if any.
 struct FakeWayland {
     struct Listener {
-        void (**implementation)();
+        WaylandListener implementation;
         void* data;
     };
     static inline std::map<wl_proxy*, Listener> listeners;
-    static inline std::map<wl_proxy*, const char*> interfaces;
     static inline std::vector<wl_proxy*> destroyed;
+    static inline WaylandListener faultyFrameListener = nullptr;
+    static inline int lookups = 0;
 
-    static int AddListener(wl_proxy* proxy, void (**implementation)(), void* data) {
+    static int AddListener(wl_proxy* proxy, WaylandListener implementation, void* data) {
         return listeners.try_emplace(proxy, Listener{implementation, data}).second ? 0 : -1;
     }
     static void Destroy(wl_proxy* proxy) {
         destroyed.push_back(proxy);
         listeners.erase(proxy);
     }
-    static const char* InterfaceName(wl_proxy* proxy) {
-        const auto found = interfaces.find(proxy);
-        return found == interfaces.end() ? "wl_callback" : found->second;
+    static void Reset(WaylandListener faulty) {
+        listeners.clear();
+        destroyed.clear();
+        faultyFrameListener = faulty;
+        lookups = 0;
+    }
+    static WaylandListener FaultyFrameListener() {
+        ++lookups;
+        return faultyFrameListener;
     }
     static void Answer(wl_proxy* callback) {
         const Listener listener = listeners.at(callback);
@@ -41,6 +54,7 @@ struct FakeWayland {
     static void AnswerOnAnotherThread(wl_proxy* callback) {
         std::thread([callback] { Answer(callback); }).join();
     }
+    static constexpr Desktop::WaylandCalls calls{AddListener, Destroy, FaultyFrameListener};
 };
 
 // A window as Qt 6.4 keeps one: its answer destroys the callback and forgets
@@ -58,10 +72,11 @@ struct Window {
         window.frameCallback = nullptr;
         window.answeredOn.push_back(std::this_thread::get_id());
     }
+    static inline void (*frameListener[])() = {reinterpret_cast<void (*)()>(&Answered)};
+
     void RequestFrame(wl_proxy* callback) {
-        static void (*listener[])() = {reinterpret_cast<void (*)()>(&Answered)};
         frameCallback = callback;
-        relay.AddListener(callback, listener, this);
+        relay.AddListener(callback, frameListener, this);
     }
     void Hide() {
         if (frameCallback)
@@ -79,21 +94,60 @@ class FrameCallbacksTest : public ::testing::Test {
         application = new QCoreApplication(argc, argv);
     }
     static void TearDownTestSuite() { delete application; }
-    void SetUp() override {
-        FakeWayland::listeners.clear();
-        FakeWayland::interfaces.clear();
-        FakeWayland::destroyed.clear();
-        relay.Enable();
-    }
+    void SetUp() override { FakeWayland::Reset(Window::frameListener); }
 
     static inline QCoreApplication* application = nullptr;
-    FrameCallbackRelay relay{
-        {FakeWayland::AddListener, FakeWayland::Destroy, FakeWayland::InterfaceName}};
+    FrameCallbackRelay relay{FakeWayland::calls};
     int proxies[2] = {};
     wl_proxy* callback = reinterpret_cast<wl_proxy*>(&proxies[0]);
-    wl_proxy* surface = reinterpret_cast<wl_proxy*>(&proxies[1]);
+    wl_proxy* otherCallback = reinterpret_cast<wl_proxy*>(&proxies[1]);
     const std::thread::id mainThread = std::this_thread::get_id();
 };
+
+TEST(FrameCallbacksGate, OnlyQtWaylandClientsBefore643HaveTheFault) {
+    const struct {
+        const char* fileName;
+        bool faulty;
+    } cases[] = {
+        {"libQt6WaylandClient.so.6.4.2", true},
+        {"libQt6WaylandClient.so.6.2.4", true},
+        {"libQt6WaylandClient.so.6.0.0", true},
+        {"libQt6WaylandClient.so.6.4.3", false},
+        {"libQt6WaylandClient.so.6.4.10", false},
+        {"libQt6WaylandClient.so.6.5.0", false},
+        {"libQt6WaylandClient.so.6.10.1", false},
+        // Nothing known without the full version, and of other libraries.
+        {"libQt6WaylandClient.so.6", false},
+        {"libQt6WaylandClient.so.6.4", false},
+        {"libQt6WaylandClient.so.6.4.2x", false},
+        {"libQt6WaylandClient.so.", false},
+        {"libQt6Gui.so.6.4.2", false},
+        {"", false},
+    };
+    for (const auto& [fileName, faulty] : cases)
+        EXPECT_EQ(Desktop::RacesOnFrameCallbacks(fileName), faulty) << fileName;
+}
+
+// The lookup the program decides by, against the Qt Wayland client installed:
+// only a process that loaded it has it, under its real file's name.
+TEST(FrameCallbacksGate, TheWaylandClientIsFoundOnceLoadedWithItsWindowsFrameListener) {
+    EXPECT_FALSE(Desktop::FindWaylandClient());
+    void* library = dlopen("libQt6WaylandClient.so.6", RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto client = Desktop::FindWaylandClient();
+    ASSERT_TRUE(client);
+    EXPECT_TRUE(std::regex_match(client->fileName,
+                                 std::regex(R"(libQt6WaylandClient\.so\.6\.[0-9]+\.[0-9]+)")))
+        << client->fileName;
+    Dl_info symbol{};
+    ASSERT_NE(dladdr(static_cast<const void*>(client->frameListener), &symbol), 0);
+    ASSERT_NE(symbol.dli_sname, nullptr);
+    int status = -1;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, &status), &std::free);
+    ASSERT_EQ(status, 0) << symbol.dli_sname;
+    EXPECT_STREQ(name.get(), "QtWaylandClient::QWaylandWindow::callbackListener");
+}
 
 TEST_F(FrameCallbacksTest, AnAnswerOnAnotherThreadReachesTheWindowOnTheMainThread) {
     Window window(relay);
@@ -149,19 +203,28 @@ TEST_F(FrameCallbacksTest, ASecondListenerIsRefusedAndTheFirstKeepsItsAnswers) {
     EXPECT_TRUE(second.answeredOn.empty());
 }
 
-TEST_F(FrameCallbacksTest, OtherProxiesAndADisabledRelayPassStraightThrough) {
-    FrameCallbackRelay disabled{
-        {FakeWayland::AddListener, FakeWayland::Destroy, FakeWayland::InterfaceName}};
-    FakeWayland::interfaces[surface] = "wl_surface";
-    static void (*listener[])() = {nullptr};
-    int data = 0;
-    for (const auto& [through, proxy] : {std::pair{&relay, surface}, {&disabled, callback}}) {
-        through->AddListener(proxy, listener, &data);
-        EXPECT_EQ(FakeWayland::listeners.at(proxy).implementation, listener);
-        EXPECT_EQ(FakeWayland::listeners.at(proxy).data, &data);
-        through->Destroy(proxy);
+// Another callback's listener (a roundtrip's, Qt's display sync), and every
+// listener where the Qt Wayland client needs no relay, reach libwayland as
+// given and are answered on whichever thread answers; the lookup is made once.
+TEST_F(FrameCallbacksTest, OtherListenersAndFixedClientsPassStraightThrough) {
+    static void (*syncListener[])() = {reinterpret_cast<void (*)()>(&Window::Answered)};
+    for (const auto& [faulty, listener] :
+         {std::pair{Window::frameListener, syncListener}, {nullptr, Window::frameListener}}) {
+        FakeWayland::Reset(faulty);
+        FrameCallbackRelay through(FakeWayland::calls);
+        Window window(through);
+        for (wl_proxy* proxy : {callback, otherCallback}) {
+            through.AddListener(proxy, listener, &window);
+            EXPECT_EQ(FakeWayland::listeners.at(proxy).implementation, listener);
+            EXPECT_EQ(FakeWayland::listeners.at(proxy).data, &window);
+        }
+        FakeWayland::AnswerOnAnotherThread(callback);
+        through.Destroy(otherCallback);
+        EXPECT_EQ(window.answeredOn.size(), 1u);
+        EXPECT_NE(window.answeredOn, std::vector{mainThread});
+        EXPECT_EQ(FakeWayland::destroyed, (std::vector{callback, otherCallback}));
+        EXPECT_EQ(FakeWayland::lookups, 1);
     }
-    EXPECT_EQ(FakeWayland::destroyed, (std::vector{surface, callback}));
 }
 
 } // namespace

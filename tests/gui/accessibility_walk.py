@@ -13,8 +13,9 @@ import pyatspi
 from gi.repository import GLib
 
 PROBLEMS = []
-# The program draws no check box; these two are radio buttons.
+# These two are radio buttons; the one check box is the responsive page's.
 RADIO_BUTTONS = {"Automatic", "Custom"}
+CHECK_BOXES = {"Responsive page"}
 
 
 def wait_for(what, find):
@@ -147,9 +148,9 @@ def check(where, accessible):
         PROBLEMS.append(f"{what} is named by punctuation alone")
     elif role != pyatspi.ROLE_LIST_ITEM and name in values(accessible):
         PROBLEMS.append(f"{what} is named by its value alone")
-    if role == pyatspi.ROLE_CHECK_BOX or (name in RADIO_BUTTONS
-                                          and role != pyatspi.ROLE_RADIO_BUTTON):
-        PROBLEMS.append(f"{what} is not announced as the radio button it is")
+    if (role == pyatspi.ROLE_CHECK_BOX) != (name in CHECK_BOXES) or (
+            name in RADIO_BUTTONS and role != pyatspi.ROLE_RADIO_BUTTON):
+        PROBLEMS.append(f"{what} is not announced as the kind of button it is")
 
 
 def check_tree(where, top):

@@ -137,7 +137,7 @@ said() {
     local source=${1//&/&amp;}
     awk -v want="<source>$source</source>" '
         index($0, want) { found = 1; next }
-        found { sub(/.*<translation>/, ""); sub(/<\/translation>.*/, ""); gsub(/&amp;/, "\\&"); print; exit }
+        found && /<translation[ >]/ { sub(/.*<translation[^>]*>/, ""); sub(/<\/translation>.*/, ""); gsub(/&amp;/, "\\&"); print; exit }
     ' "$file"
 }
 command_key() {

@@ -5,6 +5,7 @@
 #include "FolderFacts.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
+#include "ResponsivePage.h"
 #include "ScratchDirTest.h"
 #include "ScratchFiles.h"
 #include "SlideshowPage.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -26,6 +28,8 @@ namespace {
 
 constexpr char kWorkedExampleList[] = "myimage.gif\r\n../../myimage.gif\r\n";
 const QByteArray kOldPage(3000, 'o');
+// What the border page hands the save page for the classic page.
+const PageRequest kCustomRequest{PageKind::Classic, std::nullopt, kFilledCustomStyle};
 
 QByteArray WorkedExamplePage(const QByteArray& style, const QByteArray& delay) {
     QByteArray script(kWorkedExampleScript);
@@ -79,7 +83,7 @@ TEST_F(FinishTest, AutomaticLookWritesThePageDeletesTheListAndLeavesSpeed) {
     const QString page = OutputPath(u"my slide show.htm"_s);
 
     const SlideshowWritten result =
-        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), kCustomRequest);
 
     ASSERT_TRUE(result.pageWritten && result.result.ok()) << "errno " << result.result.systemError;
     EXPECT_EQ(ReadBytes(page), WorkedExamplePage(kExpectedStyleDefault, "2000"));
@@ -96,7 +100,7 @@ TEST_F(FinishTest, CustomLookUsesStyleAndSpeedAndDeletesBothFiles) {
     const QString page = OutputPath(u"custom.htm"_s);
 
     const SlideshowWritten result =
-        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kCustomRequest);
 
     ASSERT_TRUE(result.pageWritten && result.result.ok()) << "errno " << result.result.systemError;
     const QByteArray written = ReadBytes(page);
@@ -127,6 +131,83 @@ TEST_F(FinishTest, RowsFromFilesReachThePageRelativeToItsFolder) {
                                                   kAutomaticDelay, kExpectedStyleDefault));
     EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
 }
+
+// The responsive page takes the list, the speed file's delay and the look's
+// settings, files relative to the page, through the same writer.
+TEST_F(FinishTest, TheResponsivePageIsWrittenFromTheSameRead) {
+    PutScratchFiles(kWorkedExampleList, "500");
+    StyleSettings look;
+    for (int place = 0; place < kStyleSettingCount; ++place)
+        look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.4cm" : "navy";
+    const QString page = OutputPath(u"show.htm"_s);
+
+    const SlideshowWritten written =
+        WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()),
+                       PageRequest{PageKind::Responsive, look, BuildCustomStyle(look)});
+
+    ASSERT_TRUE(written.pageWritten && written.result.ok()) << int(written.result.error);
+    EXPECT_EQ(ReadBytes(page),
+              BuildResponsivePage({"myimage.gif", "../../myimage.gif"}, "500", look));
+    EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
+}
+
+// The page never replaces one of its own pictures, however its text leads
+// there; an address that only looks like the page's name is no refusal.
+struct OwnPictureCase {
+    const char* name;
+    const char* pageName; // in the output folder, beside the picture a.png
+    const char* image;    // "{file}": a row from the file a.png; "{url}": its file URL
+    bool refused;
+};
+
+class OwnPictureTest : public FinishTest, public ::testing::WithParamInterface<OwnPictureCase> {};
+
+TEST_P(OwnPictureTest, NothingIsWrittenOverAPictureOfThePage) {
+    const OwnPictureCase& c = GetParam();
+    const QByteArray picture = "\x89PNG the picture";
+    const QString picturePath = OutputPath(u"a.png"_s);
+    WriteBytes(picturePath, picture);
+    ASSERT_TRUE(QDir(m_output.path()).mkpath(u"other"_s));
+    WriteBytes(OutputPath(u"other/a.png"_s), picture);
+    ASSERT_EQ(::symlink("a.png", QFile::encodeName(OutputPath(u"link.png"_s)).constData()), 0);
+    QByteArray image = c.image;
+    QList<qsizetype> fileRows;
+    if (image == "{file}") {
+        image = AddressOfFile(picturePath).toUtf8();
+        fileRows = {0};
+    }
+    image.replace("{url}", QUrl::fromLocalFile(picturePath).toEncoded());
+    ASSERT_TRUE(WriteListItems(ImageTexts({image, "b.png"}), m_scratch.path(), fileRows).ok());
+    const QString page = OutputPath(QString::fromUtf8(c.pageName));
+
+    const SlideshowRead read = ReadSlideshow(false, m_scratch.path());
+    const FileResult checked = CheckOutputIsNoImage(page, PageImages(read, page));
+    const SlideshowWritten written = WriteSlideshow(page, read, {});
+
+    EXPECT_EQ(!checked.ok(), c.refused);
+    EXPECT_EQ(written.pageWritten, !c.refused);
+    if (c.refused) {
+        ExpectFailure(written.result, {FileError::SameFileAsInput});
+        EXPECT_EQ(written.result.path, page);
+        EXPECT_TRUE(QFile::exists(ScratchPath("listitems")));
+        EXPECT_EQ(ReadBytes(picturePath), picture);
+    }
+    EXPECT_EQ(ReadBytes(OutputPath(u"other/a.png"_s)), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finish, OwnPictureTest,
+    ::testing::Values(OwnPictureCase{"Typed", "a.png", "a.png", true},
+                      OwnPictureCase{"DotSegments", "a.png", "./sub/../a.png", true},
+                      OwnPictureCase{"PageThroughALink", "link.png", "a.png", true},
+                      OwnPictureCase{"PictureThroughALink", "a.png", "link.png", true},
+                      OwnPictureCase{"FileUrl", "a.png", "{url}", true},
+                      OwnPictureCase{"RowFromAFile", "a.png", "{file}", true},
+                      OwnPictureCase{"WebAddress", "a.png", "http://example.invalid/a.png", false},
+                      OwnPictureCase{"OtherFolder", "a.png", "other/a.png", false},
+                      OwnPictureCase{"OtherName", "show.htm", "a.png", false},
+                      OwnPictureCase{"ThePagesOwnDocument", "a.png", "?size=2#top", false}),
+    CaseName());
 
 TEST_F(FinishTest, ReplacesALongerPageWholeAndKeepsItsMode) {
     PutScratchFiles(kWorkedExampleList, std::nullopt);
@@ -173,7 +254,7 @@ TEST_F(FinishTest, ReadOnlyFolderRefusesThePageAndKeepsAnOldOneWhole) {
 
     for (const QString& page : {folder + u"/new.htm"_s, oldPage}) {
         const std::optional<FileResult> result = RunUnprivileged([&] {
-            return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle)
+            return WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kCustomRequest)
                 .result;
         });
         if (!result) {
@@ -207,7 +288,7 @@ TEST_P(FinishTargetFailureTest, ReportsThePathAndKeepsEverything) {
         QFileInfo(target).isFile() ? std::optional(ReadBytes(target)) : std::nullopt;
 
     const SlideshowWritten result =
-        WriteSlideshow(target, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(target, ReadSlideshow(true, m_scratch.path()), kCustomRequest);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.result.path, target);
@@ -270,7 +351,7 @@ TEST_P(FinishScratchFailureTest, WritesNothingAndDeletesNothing) {
     const QString page = OutputPath(u"page.htm"_s);
 
     const SlideshowWritten result =
-        WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kFilledCustomStyle);
+        WriteSlideshow(page, ReadSlideshow(c.custom, m_scratch.path()), kCustomRequest);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.result.path, ScratchPath(c.failingFile));
@@ -317,8 +398,8 @@ TEST_P(FinishSameFileTest, OutputThatIsAScratchFileIsRefusedBeforeAnythingIsWrit
     PutScratchFiles(kWorkedExampleList, "500");
     const QString output = GetParam().outputFor(*this);
 
-    const SlideshowWritten result = WriteSlideshow(
-        output, ReadSlideshow(GetParam().custom, m_scratch.path()), kFilledCustomStyle);
+    const SlideshowWritten result =
+        WriteSlideshow(output, ReadSlideshow(GetParam().custom, m_scratch.path()), kCustomRequest);
 
     EXPECT_FALSE(result.pageWritten);
     EXPECT_EQ(result.result.path, output);
@@ -364,7 +445,7 @@ TEST_F(FinishTest, ScratchFileThatCannotBeRemovedStillCountsAsAWrittenPage) {
     // Only the deletion fails, so the child reports it as an ordinary failure.
     const std::optional<FileResult> result = RunUnprivileged([&] {
         const SlideshowWritten written =
-            WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kFilledCustomStyle);
+            WriteSlideshow(page, ReadSlideshow(true, m_scratch.path()), kCustomRequest);
         return written.pageWritten ? written.result
                                    : FileResult::Failure(page, FileError::EmptyList);
     });

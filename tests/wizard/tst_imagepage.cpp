@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -384,6 +385,44 @@ class ImagePageTest : public QObject {
         // A drag with no file in it is not taken at all.
         QVERIFY(!Drop(page, {web}));
         QCOMPARE(page.list->topLevelItemCount(), 4);
+    }
+
+    // A drop of hundreds of things that are not files says so in a box that
+    // stays on the screen, its details naming every one whole.
+    void aLargeDropOfNotFilesIsToldOnTheScreen() {
+        ScratchDirectory scratch;
+        QList<QUrl> urls;
+        QStringList notFiles;
+        for (int item = 0; item < 300; ++item) {
+            if (item % 3 == 0) {
+                const QString file = QStringLiteral("%1.gif").arg(item);
+                scratch.Write(file, "");
+                urls.append(QUrl::fromLocalFile(scratch.FilePath(file)));
+                continue;
+            }
+            urls.append(QUrl(
+                QStringLiteral("https://example.com/%1/%2.gif").arg(QString(80, u'x')).arg(item)));
+            notFiles.append(urls.constLast().toString());
+        }
+        Page page;
+        page.page.show();
+        QRect area;
+        QRect shown;
+        QString details;
+        ModalDriver::OnNext<QMessageBox>(
+            [&](QMessageBox* box) {
+                area = box->screen()->availableGeometry();
+                shown = box->frameGeometry();
+                details = box->detailedText();
+                box->accept();
+            },
+            &page.page);
+        QVERIFY(Drop(page, urls));
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QVERIFY2(area.contains(shown),
+                 qPrintable(QStringLiteral("%1 x %2 px").arg(shown.width()).arg(shown.height())));
+        QCOMPARE(details, MessageText(Message::DroppedNotFiles).arg(notFiles.join(u'\n')));
+        QCOMPARE(page.list->topLevelItemCount(), 100);
     }
 
     // The file a row came from moves with its text, and Next hands on the

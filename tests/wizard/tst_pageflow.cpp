@@ -1,4 +1,6 @@
 #include "ActiveWindow.h"
+#include "BorderPage.h"
+#include "BorderPageRows.h"
 #include "ImagePage.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -11,11 +13,13 @@
 #include "WindowMenu.h"
 #include "WizardApp.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -111,14 +115,68 @@ class PageFlowTest : public QObject {
         QString ran;
         ModalDriver::OnNextModal([&](QWidget* next) {
             ran = QString::fromLatin1(next->metaObject()->className());
-            if (auto* save = qobject_cast<SavePage*>(next))
-                QVERIFY(!save->CustomStyle());
+            if (auto* save = qobject_cast<SavePage*>(next)) {
+                QVERIFY(!save->Request().look);
+                QCOMPARE(save->Request().page, PageKind::Classic);
+            }
             static_cast<QDialog*>(next)->reject();
         });
         Press(&page, ModePage::IDC_NEXT);
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(ran, nextPage);
         QVERIFY(page.isHidden());
+    }
+
+    // The responsive page, chosen on the mode page, reaches Finish on either
+    // path, and a Back on the custom path keeps it.
+    void theResponsivePageReachesFinish_data() {
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("automatic") << false;
+        QTest::newRow("custom, by way of Back") << true;
+    }
+    void theResponsivePageReachesFinish() {
+        QFETCH(bool, custom);
+        ModePage page;
+        auto* responsive = page.ControlAs<QCheckBox>(ModePage::IDC_RESPONSIVE);
+        QVERIFY(!responsive->isChecked());
+        QVERIFY(!responsive->accessibleDescription().isEmpty());
+        responsive->setChecked(true);
+        page.ControlAs<QRadioButton>(ModePage::IDC_AUTOMATIC)->setChecked(!custom);
+        page.ControlAs<QRadioButton>(ModePage::IDC_CUSTOM)->setChecked(custom);
+        std::optional<PageKind> reached;
+        const auto save = [&](SavePage* save) {
+            reached = save->Request().page;
+            save->reject();
+        };
+        const auto border = [&](BorderPage* border) {
+            for (const BorderPageRow& row : kBorderPageRows)
+                if (auto* box = border->ControlAs<QLineEdit>(row.box))
+                    box->setText(u"navy"_s);
+            ModalDriver::OnNext<SavePage>(save, border);
+            Press(border, BorderPage::IDC_NEXT);
+        };
+        const auto secondSpeed = [&](SpeedPage* speed) {
+            ModalDriver::OnNext<BorderPage>(border, speed);
+            Press(speed, SpeedPage::IDC_NEXT);
+        };
+        const auto firstBorder = [&](BorderPage* border) {
+            ModalDriver::OnNext<SpeedPage>(secondSpeed, border);
+            Press(border, BorderPage::IDC_BACK);
+        };
+        ScratchDirectory scratch;
+        if (custom)
+            ModalDriver::OnNext<SpeedPage>(
+                [&](SpeedPage* speed) {
+                    ModalDriver::OnNext<BorderPage>(firstBorder, speed);
+                    Press(speed, SpeedPage::IDC_NEXT);
+                },
+                &page);
+        else
+            ModalDriver::OnNext<SavePage>(save, &page);
+        Press(&page, ModePage::IDC_NEXT);
+        const QStringList failures = ModalDriver::TakeFailures();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+        QCOMPARE(reached, std::optional(PageKind::Responsive));
     }
 
     void backMakesAFreshEarlierPage() {

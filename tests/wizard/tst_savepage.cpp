@@ -118,11 +118,14 @@ class SavePageTest : public QObject {
         scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
         SavePage page;
-        const QByteArray style = "<HTML><HEAD><STYLE>custom</STYLE>\n";
-        page.SetCustomStyle(style);
+        StyleSettings look;
+        for (int place = 0; place < kStyleSettingCount; ++place)
+            look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.2cm" : "teal";
+        page.SetCustomLook(look);
         Finish(page, QStringLiteral("custom.htm"));
         const QByteArray written = scratch.Read(u"custom.htm"_s);
-        QCOMPARE(written, BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500", style));
+        QCOMPARE(written, BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500",
+                                             BuildCustomStyle(look)));
         QVERIFY(!scratch.Exists(u"speed"_s));
         QVERIFY(!scratch.Exists(u"listitems"_s));
     }
@@ -144,6 +147,8 @@ class SavePageTest : public QObject {
             << "listitems" << true << "listitems" << own(FileError::SameFileAsScratchFile);
         QTest::newRow("the image list by another name")
             << "./listitems" << true << "listitems" << own(FileError::SameFileAsScratchFile);
+        QTest::newRow("one of its pictures")
+            << "myimage.gif" << true << "myimage.gif" << own(FileError::SameFileAsInput);
     }
     void failureKeepsThePageAndTheList() {
         QFETCH(QString, typed);
@@ -154,6 +159,7 @@ class SavePageTest : public QObject {
         QVERIFY(QDir(scratch.Path()).mkdir(u"folder"_s));
         if (withList)
             scratch.Write(u"listitems"_s, kListItems);
+        scratch.Write(u"myimage.gif"_s, "GIF89a");
         MessageRecorder messages;
         ShellRecorder shell;
         SavePage page;
@@ -167,6 +173,7 @@ class SavePageTest : public QObject {
         QVERIFY(page.isVisible());
         QCOMPARE(page.ControlAs<QLineEdit>(SavePage::IDC_PATH)->text(), typed);
         QVERIFY(shell.Opened().isEmpty());
+        QCOMPARE(scratch.Read(u"myimage.gif"_s), QByteArray("GIF89a"));
         if (!withList)
             return;
         QCOMPARE(scratch.Read(u"listitems"_s), kListItems);
@@ -306,7 +313,7 @@ class SavePageTest : public QObject {
                  qPrintable(question));
         QVERIFY(question.contains(u"\"missing-9.gif\""_s));
         QVERIFY(!question.contains(u"\"missing-10.gif\""_s));
-        QVERIFY(question.contains(MessageText(Message::MoreImagesLeadNowhere).arg(3)));
+        QVERIFY(question.contains(MessageText(Message::AndMore).arg(3)));
     }
 
     // Finish reads the list once: the page holds the images the user was asked

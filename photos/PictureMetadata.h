@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace Exiv2 {
+class ExifData;
+}
+
+// What of a photo's metadata may travel with its web copy: when and with what
+// it was taken, never where (GPS) nor which camera or lens by serial number,
+// and no maker notes, thumbnails or XMP, which can hold either.
+class PictureMetadata {
+  public:
+    // The metadata of the file at path; empty when it has none Exiv2 can read.
+    static PictureMetadata OfFile(const QString& path);
+    // The metadata of a TIFF-structured EXIF block, as HEIF holds it.
+    static PictureMetadata OfExifBlock(const QByteArray& block);
+
+    // The colour profile as the file holds it; empty when there is none.
+    const QByteArray& iccProfile() const { return m_iccProfile; }
+
+    // The encoded copy with the kept fields and an upright orientation, and
+    // with iccProfile when one is given; empty when Exiv2 cannot write them.
+    QByteArray WriteOnto(const QByteArray& encoded, const QByteArray& iccProfile) const;
+
+    // The original's own bytes with only the kept fields and its own
+    // orientation; empty when its format takes no metadata Exiv2 can write.
+    static QByteArray WithoutLocation(const QByteArray& original);
+
+    // Silences Exiv2's warnings and readies its XMP parser, before any thread uses it.
+    static void Initialize();
+
+  private:
+    std::shared_ptr<const Exiv2::ExifData> m_kept;
+    QByteArray m_iccProfile;
+};
