@@ -5,6 +5,8 @@
 #include "SlideSpeeds.h"
 #include "SlideshowPage.h"
 
+#include <string_view>
+
 namespace {
 
 // The longest timeout browsers keep; setTimeout fires at once past it.
@@ -27,12 +29,14 @@ QByteArray ResponsiveDelay(const QByteArray& delay) {
     qsizetype first = 0;
     while (first < delay.size() - 1 && delay.at(first) == '0')
         ++first;
-    const QByteArray digits = delay.mid(first);
-    const QByteArray longest(kLongestDelay);
+    const std::string_view digits(delay.constData() + first,
+                                  static_cast<std::size_t>(delay.size() - first));
+    constexpr std::string_view longest = kLongestDelay;
     // Digit texts of one length compare as their numbers do.
-    if (digits.size() > longest.size() || (digits.size() == longest.size() && digits > longest))
-        return longest;
-    return digits;
+    const bool tooLong =
+        digits.size() > longest.size() || (digits.size() == longest.size() && digits > longest);
+    const std::string_view kept = tooLong ? longest : digits;
+    return {kept.data(), static_cast<qsizetype>(kept.size())};
 }
 
 QByteArray BuildResponsivePage(const ImageTexts& images, const QByteArray& delay,

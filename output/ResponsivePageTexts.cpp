@@ -90,12 +90,14 @@ main {
    scrollable to every edge. */
 .view img {
   display: block;
+  flex: none;
   margin: auto;
   min-width: 0;
   min-height: 0;
   max-width: 100%;
   max-height: 100%;
   object-fit: contain;
+  box-shadow: 0 2px 10px rgba(0, 0, 0, 0.3);
 }
 .view.zoomed img { max-width: none; max-height: none; }
 .info {
@@ -145,11 +147,13 @@ main {
 }
 :focus-visible { outline: 3px solid var(--focus); outline-offset: 2px; }
 .view:focus-visible { outline-offset: -3px; }
+/* A phone: larger targets for fingers, in two rows. */
 @media (max-width: 600px) {
   main { gap: 6px; padding: 8px; }
   .frame { padding: 6px; }
-  .bar { gap: 2px; padding: 4px; }
-  .bar button { min-height: 44px; padding: 0 9px; }
+  .bar { gap: 2px 0; padding: 4px 2px; font-size: 14px; }
+  .bar button { min-height: 44px; padding: 0 7px; }
+  .bar select { min-height: 44px; margin: 0 2px; padding: 0 4px; }
 }
 @keyframes arrive { from { opacity: 0; } }
 @media (prefers-reduced-motion: no-preference) {
@@ -159,7 +163,8 @@ main {
 
 // The classic automatic colours and its tables' built-in borders. The buttons'
 // hotpink reads at 2.4:1 on the classic whitesmoke, too faint for many eyes,
-// so their bar is dark here, where it reads at 5.7:1.
+// so their bar is dark here, where it reads at 5.7:1; a button under the
+// pointer turns darker still, as a lighter one would read too faintly.
 constexpr char kAutomaticLook[] = R"html(:root {
   --table-background: pink;
   --table-border-left-size: 3px;
@@ -185,7 +190,7 @@ constexpr char kAutomaticLook[] = R"html(:root {
   --mat-border-style: inset;
   --bar-background: #2b2b30;
   --bar-border: #2b2b30;
-  --bar-hover: rgba(255, 255, 255, 0.12);
+  --bar-hover: rgba(0, 0, 0, 0.4);
   --focus: lightyellow;
 }
 )html";

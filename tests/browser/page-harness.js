@@ -1,14 +1,36 @@
 // Runs first in every page the tests open, before the page's own script: not
 // every engine's driver can add a script to a page, so the test puts this one
-// in front of a copy of the page (see harnessedPage in slideshow.test.mjs).
+// in front of a copy of the page (see harnessedCopy in page-tools.mjs).
 //
 // It puts the page's timers on a clock that stands still until the test moves
 // it, so each step of the show happens exactly when the test says and no test
-// waits for real time to pass; collects the script errors the page raises; and,
-// in a frame, reports the show's state to the page that holds the frame.
+// waits for real time to pass; collects the script errors the page raises and
+// what a Content Security Policy refused; records each address the page
+// fetches a picture from; and, in a frame, reports the show's state to the
+// page that holds the frame.
 (() => {
     const errors = [];
     addEventListener('error', (event) => errors.push(event.message));
+    addEventListener('securitypolicyviolation', (event) =>
+        errors.push(`refused by ${event.violatedDirective}: ${event.blockedURI}`),
+    );
+
+    // The responsive page fetches each picture through an image of its own,
+    // in no document, before it puts it on show; the sources of such images
+    // show up here, in order.
+    const requested = [];
+    let onRequest = () => {};
+    const source = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
+    Object.defineProperty(HTMLImageElement.prototype, 'src', {
+        ...source,
+        set(address) {
+            source.set.call(this, address);
+            if (!this.isConnected) {
+                requested.push(String(address));
+                onRequest();
+            }
+        },
+    });
 
     // One pool of ids for both kinds of timer, as in the browser: the page
     // stops its timeout with clearInterval.
@@ -21,6 +43,8 @@
         timers.set(id, { callback, args, interval, repeats, due: now + interval });
         return id;
     };
+    // The browser's own, for a test's tool that must not wait on the clock.
+    const realTimers = { setTimeout, setInterval, clearTimeout, clearInterval };
     window.setTimeout = (callback, delay, ...args) => start(callback, delay, args, false);
     window.setInterval = (callback, delay, ...args) => start(callback, delay, args, true);
     window.clearTimeout = window.clearInterval = (id) => timers.delete(id);
@@ -60,22 +84,29 @@
         now = end;
     };
 
-    window.pageHarness = { runFor, errors };
+    window.pageHarness = { runFor, errors, requested, realTimers };
 
     // A frame reports once the body's onload has started the show. The load
     // listener goes on after the parser has set the body's onload, so that
-    // it runs after it.
+    // it runs after it. A responsive page, whose list is `pictures`, reports
+    // again with each picture it asks for after that.
     if (window !== window.top) {
         addEventListener('DOMContentLoaded', () => {
             addEventListener('load', () => {
-                parent.postMessage(
-                    {
-                        se: window.se,
-                        src: document.getElementById('inm')?.getAttribute('src'),
-                        errors,
-                    },
-                    '*',
-                );
+                if (typeof pictures === 'undefined') {
+                    parent.postMessage(
+                        {
+                            se: window.se,
+                            src: document.getElementById('inm')?.getAttribute('src'),
+                            errors,
+                        },
+                        '*',
+                    );
+                    return;
+                }
+                onRequest = () =>
+                    parent.postMessage({ href: location.href, pictures, requested, errors }, '*');
+                onRequest();
             });
         });
     }

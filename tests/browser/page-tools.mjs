@@ -1,18 +1,54 @@
 // What the browser tests do to a written page, in any engine.
 import { Buffer } from 'node:buffer';
+import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
 // A copy of the page at path beside it, so that its addresses lead to the same
 // files, with page-harness.js run before anything of its own; gives the copy's
-// path. The script before the page's <HTML> makes the same document: the parser
-// opens the head for it and takes the page's own <HTML> and <HEAD> into the ones
-// it made.
+// path. The script before the classic page's <HTML> makes the same document:
+// the parser opens the head for it and takes the page's own <HTML> and <HEAD>
+// into the ones it made. A page in standards mode would lose its doctype so,
+// and takes the script after its charset instead.
+//
+// With policy, the copy enforces a Content Security Policy from a meta element
+// put before every script and style: policy(hashes) gives its text from the
+// hashes of the copy's scripts and styles (see InlineHashes).
 const harness = readFileSync(new URL('page-harness.js', import.meta.url), 'utf8');
-export function harnessedCopy(path) {
-    const copy = `${path}.harnessed.html`;
-    const script = Buffer.from(`<SCRIPT>${harness}</SCRIPT>`);
-    writeFileSync(copy, Buffer.concat([script, readFileSync(path)]));
+const charset = Buffer.from('<meta charset="utf-8">\n');
+export function harnessedCopy(path, { policy, name = 'harnessed' } = {}) {
+    const copy = `${path}.${name}.html`;
+    const page = readFileSync(path);
+    const script = Buffer.from(`<script>${harness}</script>\n`);
+    const at = page.indexOf(charset);
+    if (at < 0) {
+        if (policy) {
+            throw new Error(`${path} declares no charset to put a policy after`);
+        }
+        writeFileSync(copy, Buffer.concat([script, page]));
+        return copy;
+    }
+    const head = page.subarray(0, at + charset.length);
+    const rest = Buffer.concat([script, page.subarray(at + charset.length)]);
+    let meta = Buffer.alloc(0);
+    if (policy) {
+        const content = policy(inlineHashes(rest));
+        meta = Buffer.from(`<meta http-equiv="Content-Security-Policy" content="${content}">\n`);
+    }
+    writeFileSync(copy, Buffer.concat([head, meta, rest]));
     return copy;
+}
+
+// The 'sha256-...' source of each inline script and style in a page, as a
+// Content Security Policy allows them: { scripts: [...], styles: [...] }.
+export function inlineHashes(page) {
+    const text = page.toString('latin1');
+    const hash = (body) =>
+        createHash('sha256').update(Buffer.from(body, 'latin1')).digest('base64');
+    const hashes = (element) =>
+        [...text.matchAll(new RegExp(`<${element}>([^]*?)</${element}>`, 'g'))].map(
+            ([, body]) => `'sha256-${hash(body)}'`,
+        );
+    return { scripts: hashes('script'), styles: hashes('style') };
 }
 
 // Watches for the browser to load or give up on the picture of text; the

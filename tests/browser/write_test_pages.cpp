@@ -1,5 +1,6 @@
-// Writes the slideshow pages that slideshow.test.mjs drives in the browser,
-// their images, and pages.json telling the test what each page holds.
+// Writes the slideshow pages that slideshow.test.mjs and responsive.test.mjs
+// drive in the browser, their images, and pages.json telling the tests what
+// each page holds.
 //
 // Usage: write_test_pages OUTPUT_DIR
 
@@ -7,7 +8,11 @@
 #include "Finish.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
+#include "ResponsivePage.h"
 #include "ScratchFiles.h"
+#include "ScriptString.h"
+#include "SlideSpeeds.h"
+#include "SlideshowPage.h"
 #include "WholeFile.h"
 
 #include <QByteArray>
@@ -18,11 +23,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLinearGradient>
 #include <QList>
+#include <QPainter>
 #include <QProcess>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -75,7 +83,7 @@ bool WriteImages(const QString& dir, const QList<TestImage>& images) {
 }
 
 // The custom look with a frame table of its own colour and four borders.
-QByteArray CustomStyle() {
+StyleSettings CustomSettings() {
     StyleSettings settings;
     for (int place = 0; place < kStyleSettingCount; ++place) {
         const QByteArray name = kStyleSettings.at(place).name;
@@ -89,7 +97,11 @@ QByteArray CustomStyle() {
     settings[StyleSettingPlace("td-background")] = "white";
     settings[StyleSettingPlace("font-color")] = "maroon";
     settings[StyleSettingPlace("select-background")] = "lightcyan";
-    return BuildCustomStyle(settings);
+    return settings;
+}
+
+QByteArray CustomStyle() {
+    return BuildCustomStyle(CustomSettings());
 }
 
 // Writes the page the way Finish does: through the scratch files in dir.
@@ -119,6 +131,95 @@ bool WritePage(const QString& dir, const QString& fileName, const QList<TestImag
     for (const TestImage& image : images)
         texts.append(image.text);
     return WritePage(dir, fileName, texts, custom);
+}
+
+// The responsive page's own pictures: large ones that must be fitted to the
+// window and a small one that must not be enlarged, each of its own width.
+struct Picture {
+    const char* file;
+    int width;
+    int height;
+    const char* from; // a diagonal gradient, for a picture a person can judge
+    const char* to;
+};
+
+const Picture kResponsivePictures[] = {
+    {"wide.png", 1600, 900, "#ff9a8b", "#6a4c93"},
+    {"tall.png", 450, 1200, "#43cea2", "#185a9d"},
+    {"small.png", 48, 32, "#f7971e", "#ffd200"},
+};
+// Never written, so that the show meets a picture that cannot load.
+constexpr char kMissingPicture[] = "missing.png";
+constexpr char kResponsiveSpeed[] = "very-fast";
+
+bool WritePictures(const QString& dir) {
+    for (const Picture& each : kResponsivePictures) {
+        QImage picture(each.width, each.height, QImage::Format_RGB32);
+        QLinearGradient gradient(0, 0, each.width, each.height);
+        gradient.setColorAt(0, QColor(QString::fromLatin1(each.from)));
+        gradient.setColorAt(1, QColor(QString::fromLatin1(each.to)));
+        QPainter(&picture).fillRect(picture.rect(), gradient);
+        const QString path = dir + u'/' + QString::fromLatin1(each.file);
+        if (!picture.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every setting of its own value, each side its own width and colour, so that
+// a setting that lands on the wrong side or element shows.
+StyleSettings ResponsiveSettings() {
+    const char* const sides[][2] = {
+        {"0.1cm", "teal"}, {"0.2cm", "olive"}, {"0.3cm", "purple"}, {"0.4cm", "navy"}};
+    StyleSettings settings;
+    int side = 0;
+    for (int place = 0; place < kStyleSettingCount; ++place) {
+        const QByteArray name = kStyleSettings.at(place).name;
+        if (name.contains("-border-")) {
+            const bool size = kStyleSettings.at(place).kind == SettingKind::Size;
+            settings[place] = sides[(side / 2) % 4][size ? 0 : 1];
+            ++side;
+        }
+    }
+    settings[StyleSettingPlace("table-background")] = "lavender";
+    settings[StyleSettingPlace("td-background")] = "white";
+    settings[StyleSettingPlace("font-color")] = "maroon";
+    settings[StyleSettingPlace("select-background")] = "lightcyan";
+    return settings;
+}
+
+QJsonObject SettingsObject(const StyleSettings& settings) {
+    QJsonObject values;
+    for (int place = 0; place < kStyleSettingCount; ++place)
+        values.insert(QLatin1String(kStyleSettings.at(place).name),
+                      QString::fromLatin1(settings[place]));
+    return values;
+}
+
+bool WriteResponsivePage(const QString& dir, const QString& fileName, const QByteArrayList& texts,
+                         const QByteArray& delay, const std::optional<StyleSettings>& look) {
+    const FileResult written =
+        WriteWholeFile(dir + u'/' + fileName, BuildResponsivePage(ImageTexts(texts), delay, look));
+    if (!written.ok())
+        std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(written.path),
+                     int(written.error), written.systemError);
+    return written.ok();
+}
+
+// A picture of the responsive pages as the test finds it: the text as the
+// page's script holds it, and the width of the file it leads to, 0 for none.
+QJsonObject DescribePicture(const QByteArray& text, int width) {
+    return {{u"src"_s, DecodeImageText(text)}, {u"width"_s, width}};
+}
+
+QByteArray SpeedDelay(const char* name) {
+    for (const SlideSpeed& speed : kSlideSpeeds) {
+        if (qstrcmp(speed.name, name) == 0)
+            return speed.delay;
+    }
+    return kAutomaticDelay;
 }
 
 QJsonObject Describe(const QString& fileName, int delayMs, const QList<TestImage>& images) {
@@ -268,9 +369,19 @@ bool WriteRandomPages(const QString& dir, QJsonArray& described) {
         const QString fileName =
             QString(u"%1/%2.html"_s).arg(kRandomDir).arg(list, 3, 10, QChar(u'0'));
         // Every other page in the custom look, whose script is filled alike.
-        if (!WritePage(dir, fileName, texts, list % 2 == 1))
+        const bool custom = list % 2 == 1;
+        if (!WritePage(dir, fileName, texts, custom))
             return false;
-        described.append(QJsonObject{{u"file"_s, fileName}, {u"texts"_s, Base64Texts(texts)}});
+        // The same list in the responsive page, written as the front ends do.
+        const QString responsiveFile =
+            QString(u"%1/responsive-%2.html"_s).arg(kRandomDir).arg(list, 3, 10, QChar(u'0'));
+        const std::optional<StyleSettings> look =
+            custom ? std::optional(ResponsiveSettings()) : std::nullopt;
+        if (!WriteResponsivePage(dir, responsiveFile, texts, kAutomaticDelay, look))
+            return false;
+        described.append(QJsonObject{{u"file"_s, fileName},
+                                     {u"responsiveFile"_s, responsiveFile},
+                                     {u"texts"_s, Base64Texts(texts)}});
     }
     return true;
 }
@@ -387,6 +498,80 @@ bool WriteCommandLinePage(const QString& dir, const QString& pageProgram, QJsonO
     return true;
 }
 
+// The pages the responsive test drives: the automatic look over the three
+// pictures; the custom look at one of the five speeds, with a picture that
+// cannot load between two that can; and texts that break naive quoting, each
+// leading to a file of its own.
+bool WriteResponsivePages(const QString& dir, QJsonObject& described) {
+    if (!WritePictures(dir))
+        return false;
+    QByteArrayList shown;
+    QJsonArray shownList;
+    for (const Picture& each : kResponsivePictures) {
+        shown.append(each.file);
+        shownList.append(DescribePicture(each.file, each.width));
+    }
+    const QString automaticFile = u"responsive-automatic.html"_s;
+    if (!WriteResponsivePage(dir, automaticFile, shown, kAutomaticDelay, std::nullopt))
+        return false;
+
+    const Picture& first = kResponsivePictures[2];
+    const Picture& last = kResponsivePictures[0];
+    const QByteArrayList skipping = {first.file, kMissingPicture, last.file};
+    const QString customFile = u"responsive-custom.html"_s;
+    const StyleSettings settings = ResponsiveSettings();
+    const QByteArray delay = SpeedDelay(kResponsiveSpeed);
+    if (!WriteResponsivePage(dir, customFile, skipping, delay, settings))
+        return false;
+
+    // A Latin-1 byte, which is no UTF-8, stands for its character, so the
+    // café file is where it leads.
+    QList<TestImage> special = kSpecialImages;
+    special.append({"line\xE2\x80\xA8separator.png", 120, "teal"});
+    if (!WriteImages(dir, special))
+        return false;
+    special.append({"caf\xE9.png", 110, "hotpink"});
+    QByteArrayList specialTexts;
+    QJsonArray specialList;
+    for (const TestImage& image : special) {
+        specialTexts.append(image.text);
+        specialList.append(DescribePicture(image.text, image.width));
+    }
+    const QString specialFile = u"responsive-special.html"_s;
+    if (!WriteResponsivePage(dir, specialFile, specialTexts, kAutomaticDelay, std::nullopt))
+        return false;
+
+    // The most images Kinetara allows, the first of them one that loads.
+    QByteArrayList most;
+    most.reserve(kMaxImages);
+    most.append(first.file);
+    for (int index = 1; index < kMaxImages; ++index)
+        most.append("photo-" + QByteArray::number(index) + ".jpg");
+    const QString largestFile = u"responsive-largest.html"_s;
+    if (!WriteResponsivePage(dir, largestFile, most, kAutomaticDelay, std::nullopt))
+        return false;
+
+    described = {
+        {u"automatic"_s, QJsonObject{{u"file"_s, automaticFile},
+                                     {u"delayMs"_s, QString::fromLatin1(kAutomaticDelay).toInt()},
+                                     {u"pictures"_s, shownList}}},
+        {u"custom"_s,
+         QJsonObject{{u"file"_s, customFile},
+                     {u"delayMs"_s, QString::fromLatin1(delay).toInt()},
+                     {u"pictures"_s, QJsonArray{DescribePicture(first.file, first.width),
+                                                DescribePicture(kMissingPicture, 0),
+                                                DescribePicture(last.file, last.width)}},
+                     {u"settings"_s, SettingsObject(settings)}}},
+        {u"special"_s, QJsonObject{{u"file"_s, specialFile}, {u"pictures"_s, specialList}}},
+        {u"largest"_s, QJsonObject{{u"file"_s, largestFile},
+                                   {u"imageCount"_s, kMaxImages},
+                                   {u"first"_s, QString::fromLatin1(most.first())},
+                                   {u"firstWidth"_s, first.width},
+                                   {u"last"_s, QString::fromLatin1(most.last())}}},
+    };
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -405,8 +590,9 @@ int main(int argc, char** argv) {
     QJsonObject largest;
     QJsonObject addresses;
     QJsonObject commandLine;
+    QJsonObject responsive;
     if (!WriteRandomPages(dir, randomPages) || !WriteLargestPage(dir, largest) ||
-        !WriteAddressPage(dir, addresses) ||
+        !WriteAddressPage(dir, addresses) || !WriteResponsivePages(dir, responsive) ||
         !WriteCommandLinePage(dir, QString::fromLocal8Bit(argv[2]), commandLine))
         return 1;
     // A blank file page to hold the random pages in frames: a page from the
@@ -431,6 +617,7 @@ int main(int argc, char** argv) {
         {u"largest"_s, largest},
         {u"addresses"_s, addresses},
         {u"commandLine"_s, commandLine},
+        {u"responsive"_s, responsive},
     };
     const FileResult written =
         WriteWholeFile(dir + u"/pages.json"_s, QJsonDocument(pages).toJson());
