@@ -604,7 +604,7 @@ class ImagePageTest : public QObject {
         QTRY_VERIFY(IsActiveWindow(page.page));
         QWindow* window = page.page.windowHandle();
         QTest::keyPress(window, Qt::Key_Space, Qt::AltModifier);
-        QMenu* menu = &page.page.SystemMenu();
+        QMenu* menu = page.page.findChild<WindowMenu*>();
         QCOMPARE(QApplication::activePopupWidget(), menu);
 
         QCoreApplication::postEvent(window,

@@ -100,20 +100,20 @@ class PageFlowTest : public QObject {
     // An access key clicks its button before the next key is handled: the text
     // typed right after Alt+A is the next row's, not this one's.
     void anAccessKeyClicksBeforeTheKeysTypedAfterIt() {
-        CImagePage page;
+        ImagePage page;
         page.show();
         QTRY_VERIFY(IsActiveWindow(page));
-        auto* edit = page.ControlAs<QLineEdit>(CImagePage::IDC_IMAGE);
+        auto* edit = page.ControlAs<QLineEdit>(ImagePage::IDC_IMAGE);
         edit->setFocus();
         for (const QString& image : {u"a.gif"_s, u"b.gif"_s}) {
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, image);
             QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
         }
-        auto* list = page.ControlAs<QTreeWidget>(CImagePage::IDC_LIST);
+        auto* list = page.ControlAs<QTreeWidget>(ImagePage::IDC_LIST);
         QCOMPARE(list->topLevelItemCount(), 2);
-        QCOMPARE(list->topLevelItem(0)->text(CImagePage::ColumnImage), u"a.gif"_s);
-        QCOMPARE(list->topLevelItem(1)->text(CImagePage::ColumnImage), u"b.gif"_s);
+        QCOMPARE(list->topLevelItem(0)->text(ImagePage::ColumnImage), u"a.gif"_s);
+        QCOMPARE(list->topLevelItem(1)->text(ImagePage::ColumnImage), u"b.gif"_s);
     }
 
     void modePageNextChoosesThePath_data() {
