@@ -12,6 +12,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from wizard_process import wait_for_every_answer
+
 PROBLEMS = []
 # The program draws no check box; these two are radio buttons.
 RADIO_BUTTONS = {"Automatic", "Custom"}
@@ -73,6 +75,7 @@ def on_focus(event):
         FOCUSED.append(event.source)
 
 
+wait_for_every_answer()
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
 
