@@ -12,6 +12,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from wizard_process import wait_for_every_answer
+
 PROBLEMS = []
 # These two are radio buttons; the one check box is the responsive page's.
 RADIO_BUTTONS = {"Automatic", "Custom"}
@@ -74,6 +76,7 @@ def on_focus(event):
         FOCUSED.append(event.source)
 
 
+wait_for_every_answer()
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
 

@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from wizard_process import alive
+from wizard_process import alive, wait_for_every_answer
 from gi.repository import GLib
 
 POPUP_ROLES = {pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_LIST}
@@ -25,6 +25,7 @@ def on_showing(event):
 
 def main():
     keys, pid = sys.argv[1], int(sys.argv[2])
+    wait_for_every_answer()
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     subprocess.run(["xdotool", "keydown", keys], check=True)
     try:

@@ -39,7 +39,7 @@ start_watchdog() {
         sleeper=$!
         wait "$sleeper"
         echo "FAIL: still running after 100 s; ending the display" >&2
-        kill "${XVFB_PID:-$SESSION_XVFB_PID}" 2>/dev/null || true
+        kill "${XVFB_PID:-$SESSION_COMPOSITOR_PID}" 2>/dev/null || true
     ) &
     WATCHDOG_PID=$!
 }
@@ -56,9 +56,9 @@ on_wayland() { [[ -n ${WAYLAND_DISPLAY:-} ]]; }
 start_display() {
     local display=""
     if on_wayland; then
-        # The session's Xvfb carries weston: ending it ends whatever waits, so
-        # only the watchdog does. The session stops weston before it, as
-        # weston, its X connection gone, goes on drawing for half a minute.
+        # The watchdog ends the session's weston, which ends whatever waits:
+        # weston, its Xvfb gone, would go on drawing for half a minute and
+        # more before it noticed. The session stops both in that order.
         export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 # for wait_for_window
         start_watchdog
         return

@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from wizard_process import alive
+from wizard_process import alive, wait_for_every_answer
 
 
 def active_window(title):
@@ -26,6 +26,7 @@ def active_window(title):
 
 def main():
     title, pid = sys.argv[1], int(sys.argv[2])
+    wait_for_every_answer()
     while active_window(title) is None:
         if not alive(pid):
             print(f"FAIL: the wizard ended before \"{title}\" showed", file=sys.stderr)

@@ -5,7 +5,7 @@
 # focus. Its desktop shell gives the keyboard back to a window when its dialog
 # closes, as desktops do (weston 10's kiosk shell does not). The command gets
 # WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, DISPLAY (the Xvfb, for xdotool)
-# and SESSION_XVFB_PID (ending it ends the session).
+# and SESSION_COMPOSITOR_PID (ending it ends the session's clients at once).
 # Usage: wayland-session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -61,5 +61,5 @@ until listening &&
     sleep 0.05
 done
 xdotool windowfocus --sync "$window"
-export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland SESSION_XVFB_PID=$XVFB_PID
+export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland SESSION_COMPOSITOR_PID=$WESTON_PID
 "$@"
