@@ -2,6 +2,7 @@
 
 #include "CustomStyle.h"
 #include "FileResult.h"
+#include "HeavyPictures.h"
 #include "ImageAddress.h"
 #include "Messages.h"
 #include "PageArguments.h"
@@ -84,10 +85,13 @@ class PageCommand {
             return stop;
         if (auto stop = CheckAddresses())
             return stop;
+        if (!m_arguments.webCopies)
+            WarnOfHeavyPictures();
         std::optional<WebCopies> copies;
         if (m_arguments.webCopies && !m_fileRows.isEmpty()) {
-            copies.emplace(m_outputPath, m_filePaths,
-                           WebCopySettings{*m_arguments.webCopies, 85, 0});
+            WebCopySettings settings;
+            settings.longestSide = *m_arguments.webCopies;
+            copies.emplace(m_outputPath, m_filePaths, settings);
             if (auto stop = MakeCopies(*copies))
                 return stop;
         }
@@ -232,6 +236,13 @@ class PageCommand {
         return std::nullopt;
     }
 
+    void WarnOfHeavyPictures() const {
+        const QList<qsizetype> heavy =
+            FindHeavyPictures(m_slideshow.images, m_outputPath, m_slideshow.delay);
+        if (!heavy.isEmpty())
+            Warn(HeavyPicturesText(Message::HeavyPicturesWarning, heavy.size(), m_slideshow.delay));
+    }
+
     // Makes the image files' copies and points their rows at them; the
     // typed addresses stay as they are.
     std::optional<Stop> MakeCopies(WebCopies& copies) {
@@ -249,11 +260,8 @@ class PageCommand {
         if (!made.ok())
             return FileFailure(
                 m_filePaths.contains(made.path) ? Message::CannotCopy : Message::CannotWrite, made);
-        const QString pageFolder = QFileInfo(m_outputPath).absolutePath();
-        QByteArrayList texts(m_slideshow.images);
-        for (qsizetype at = 0; at < m_fileRows.size(); ++at)
-            texts[m_fileRows.at(at)] = AddressOfFile(copies.CopyPath(at), pageFolder).toUtf8();
-        m_slideshow.images = ImageTexts(texts);
+        m_slideshow.images = copies.PointRowsAtCopies(m_slideshow.images, m_fileRows,
+                                                      QFileInfo(m_outputPath).absolutePath());
         return std::nullopt;
     }
 

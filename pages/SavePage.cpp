@@ -1,18 +1,36 @@
 #include "SavePage.h"
 
 #include "Finish.h"
+#include "HeavyPictures.h"
 #include "ImageAddress.h"
 #include "Messages.h"
 #include "PageOrder.h"
 #include "Platform.h"
 #include "Strings.h"
+#include "WebCopies.h"
+#include "WorkWithProgress.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
-SavePage::SavePage() : WizardPage(IDD, IDC_FINISH), m_pathEdit(ControlAs<QLineEdit>(IDC_PATH)) {
+SavePage::SavePage()
+    : WizardPage(IDD, IDC_FINISH), m_pathEdit(ControlAs<QLineEdit>(IDC_PATH)),
+      m_webCopiesBox(ControlAs<QCheckBox>(IDC_WEB_COPIES)),
+      m_longestSideList(ControlAs<QComboBox>(IDC_LONGEST_SIDE)) {
     m_pathEdit->setAccessibleName(MessageText(Message::PathBoxName));
     Control(IDC_BROWSE)->setAccessibleName(MessageText(Message::BrowseButtonName));
+    m_webCopiesBox->setAccessibleDescription(ControlAs<QLabel>(IDC_WEB_COPIES_NOTE)->text());
+    m_longestSideList->setAccessibleName(MessageText(Message::LongestSideName));
+    for (const int pixels : kOfferedLongestSides)
+        m_longestSideList->addItem(MessageText(Message::LongestSideItem).arg(pixels), pixels);
+    m_longestSideList->setCurrentIndex(m_longestSideList->findData(WebCopySettings().longestSide));
+    m_longestSideList->setEnabled(false);
+    connect(m_webCopiesBox, &QCheckBox::toggled, m_longestSideList, &QWidget::setEnabled);
     OnClicked(IDC_FINISH, [this] { OnFinish(); });
     OnClicked(IDC_BROWSE, [this] { OnBrowse(); });
     OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<SavePage>::Back>(); });
@@ -35,7 +53,7 @@ void SavePage::OnFinish() {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
         return;
     }
-    const SlideshowRead read = ReadSlideshow(m_request.look.has_value());
+    SlideshowRead read = ReadSlideshow(m_request.look.has_value());
     const ImageTexts images = PageImages(read, path);
     if (const FileResult checked = CheckOutputIsNoImage(path, images); !checked.ok()) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), checked);
@@ -43,11 +61,29 @@ void SavePage::OnFinish() {
     }
     if (!ConfirmImagesLeadingNowhere(images, path))
         return;
+    if (!m_webCopiesBox->isChecked())
+        OfferCopiesOfHeavyPictures(read, images, path);
+    std::optional<WebCopies> copies;
+    if (m_webCopiesBox->isChecked() && read.result.ok() && !read.fileRows.isEmpty()) {
+        QStringList files;
+        for (const qsizetype row : read.fileRows)
+            files.append(QFile::decodeName(
+                LocateImage(read.slideshow.images.at(row).toByteArray(), path).path));
+        WebCopySettings settings;
+        settings.longestSide = LongestSide();
+        copies.emplace(path, files, settings);
+        if (!MakeCopies(*copies, read))
+            return;
+    }
     // When no page was written, the page stays with its path and the scratch
-    // files stay too, so the user can try again, for example with another path.
+    // files stay too, so the user can try again, for example with another path;
+    // copies made for it go again and the old ones come back.
     const SlideshowWritten written = WriteSlideshow(path, read, m_request);
     if (!written.pageWritten) {
         Platform::ShowFileFailure(this, MessageText(Message::PageNotWritten), written.result);
+        if (copies)
+            if (const FileResult undone = copies->Undo(); !undone.ok())
+                Platform::ShowFileFailure(this, MessageText(Message::OldCopiesNotBack), undone);
         return;
     }
     // A scratch file left behind loses nothing: the page is written all the same.
@@ -74,6 +110,44 @@ bool SavePage::ConfirmImagesLeadingNowhere(const ImageTexts& images, const QStri
     question.unnamed = int(missing.size()) - int(question.named.size());
     question.countUnnamed = [](int count) { return MessageText(Message::AndMore).arg(count); };
     return Platform::AskYesNo(this, question);
+}
+
+void SavePage::OfferCopiesOfHeavyPictures(const SlideshowRead& read, const ImageTexts& images,
+                                          const QString& path) {
+    if (!read.result.ok())
+        return;
+    const QList<qsizetype> heavy = FindHeavyPictures(images, path, read.slideshow.delay);
+    // Only picture files get copies; a typed address is the page's as typed.
+    const bool copiesHelp = std::any_of(heavy.cbegin(), heavy.cend(), [&read](qsizetype row) {
+        return read.fileRows.contains(row);
+    });
+    if (copiesHelp &&
+        Platform::AskYesNo(
+            this, HeavyPicturesText(Message::HeavyPictures, heavy.size(), read.slideshow.delay)))
+        m_webCopiesBox->setChecked(true);
+}
+
+bool SavePage::MakeCopies(WebCopies& copies, SlideshowRead& read) {
+    FileResult made = copies.Check();
+    if (made.ok())
+        made = Platform::WorkWithProgress(
+            this, MessageText(Message::MakingWebCopiesLabel),
+            [&copies](const WebCopies::Progress& progress, const std::atomic_bool& cancel) {
+                return copies.Make(progress, &cancel);
+            });
+    if (made.ok())
+        made = copies.Commit();
+    if (!made.ok()) {
+        if (made.error != FileError::Cancelled)
+            Platform::ShowFileFailure(this, MessageText(Message::CopiesNotMade), made);
+        return false;
+    }
+    read.slideshow.images = copies.PointRowsAtCopies(read.slideshow.images, read.fileRows);
+    return true;
+}
+
+int SavePage::LongestSide() const {
+    return m_longestSideList->currentData().toInt();
 }
 
 void SavePage::OnBrowse() {

@@ -1,5 +1,6 @@
 #include "WebCopies.h"
 
+#include "ImageAddress.h"
 #include "PictureMetadata.h"
 #include "WebPicture.h"
 
@@ -324,6 +325,14 @@ FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* can
 
 QString WebCopies::CopyPath(qsizetype index) const {
     return QDir(m_folder).filePath(m_pictures.at(m_pictureOf.at(index)).name);
+}
+
+ImageTexts WebCopies::PointRowsAtCopies(const ImageTexts& images, const QList<qsizetype>& rows,
+                                        const QString& pageFolder) const {
+    QByteArrayList texts(images);
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        texts[rows.at(index)] = AddressOfFile(CopyPath(index), pageFolder).toUtf8();
+    return ImageTexts(texts);
 }
 
 FileResult WebCopies::Commit() {

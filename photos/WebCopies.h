@@ -2,6 +2,7 @@
 
 #include "CopyManifest.h"
 #include "FileResult.h"
+#include "ImageTexts.h"
 #include "WebCopySettings.h"
 
 #include <QList>
@@ -40,6 +41,10 @@ class WebCopies {
 
     // Where the copy of sources[index] is once committed.
     QString CopyPath(qsizetype index) const;
+    // images with the row of each source, rows[index] for sources[index],
+    // holding its copy's address: relative to pageFolder, or absolute without one.
+    ImageTexts PointRowsAtCopies(const ImageTexts& images, const QList<qsizetype>& rows,
+                                 const QString& pageFolder = {}) const;
     // How many copies of the last Make were taken over from the old set.
     int reused() const { return m_reused; }
 

@@ -2,7 +2,7 @@
 
 // How web copies are made; a copy made with other settings is made again.
 struct WebCopySettings {
-    int longestSide = 1600; // pixels; a smaller picture keeps its size
+    int longestSide = 1920; // pixels; a smaller picture keeps its size
     int quality = 85;       // of a JPEG copy
     int threads = 0;        // pictures decoded at once; 0: one per core
 };

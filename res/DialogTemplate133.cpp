@@ -26,6 +26,16 @@ std::vector<ControlTemplate> Controls() {
         {ControlClass::Static, IDC_STATIC,
          QT_TRANSLATE_NOOP("SavePage", "Example: \n\nC:\\tempkinetara.htm"), 20, 50, 160, 28,
          StaticText},
+        {ControlClass::Button, SavePageIds::IDC_WEB_COPIES,
+         QT_TRANSLATE_NOOP("SavePage", "&Web-sized copies, longest side:"), 19, 107, 150, 12,
+         CheckBox},
+        {ControlClass::ComboBox, SavePageIds::IDC_LONGEST_SIDE, "", 172, 106, 60, 80,
+         DropDownList & ~CBS_SORT},
+        {ControlClass::Static, SavePageIds::IDC_WEB_COPIES_NOTE,
+         QT_TRANSLATE_NOOP("SavePage",
+                           "Copies of the picture files, upright and without the place they "
+                           "were taken, in a folder beside the page."),
+         31, 121, 250, 20, StaticText},
     };
 }
 

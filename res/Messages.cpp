@@ -2,11 +2,13 @@
 
 #include "DialogTemplate.h"
 #include "FileResult.h"
+#include "HeavyPictures.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
 #include "Strings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstring>
 
 // Every switch below lists every name: a name added without its text is an
@@ -118,8 +120,27 @@ QString Text(Message message) {
         //: A screen reader says it after the row's words: "TD setting: border-left: size".
         return QCoreApplication::translate("BorderPage", "size");
     case Message::BrowseButtonName:
-        //: kinetara-page: usage errors, each one line.
         return QCoreApplication::translate("SavePage", "Choose the path and file name of the page");
+    case Message::LongestSideName:
+        return QCoreApplication::translate("SavePage", "Longest side of the copies");
+    case Message::LongestSideItem:
+        //: An item of the list of sizes. %1 a number of pixels
+        return QCoreApplication::translate("SavePage", "%1 px");
+    case Message::MakingWebCopiesLabel:
+        return QCoreApplication::translate("SavePage", "Making web-sized copies of the pictures…");
+    case Message::CopiesNotMade:
+        return QCoreApplication::translate(
+            "SavePage", "The web-sized copies could not be made, so the page was not written.");
+    case Message::OldCopiesNotBack:
+        return QCoreApplication::translate(
+            "SavePage", "The web-sized copies made before could not be put back in their place.");
+    case Message::HeavyPictures:
+        //: %1 how many pictures, %2 a slide's time in seconds, %3 a data size ("2.5 MB")
+        return QCoreApplication::translate(
+            "SavePage",
+            "%1 of the pictures would take longer than a slide's %2 seconds to arrive over an "
+            "ordinary connection of %3/s.\n\nMake web-sized copies of the picture files?");
+    // kinetara-page: usage errors, each one line.
     case Message::UnknownOption:
         //: %1 the option
         return QCoreApplication::translate("PageCommand", "unknown option '%1'");
@@ -184,6 +205,14 @@ QString Text(Message message) {
     case Message::MakingWebCopies:
         //: A progress line. %1 the pictures done, %2 all of them
         return QCoreApplication::translate("PageCommand", "making web copies: %1 of %2");
+    case Message::HeavyPicturesWarning:
+        //: %1 how many pictures, %2 a slide's time in seconds, %3 a data size ("2.5 MB"). Keep
+        //: --web-copies and PIXELS as they are.
+        return QCoreApplication::translate(
+            "PageCommand",
+            "%1 of the pictures would take longer than a slide's %2 seconds to arrive over an "
+            "ordinary connection of %3/s; --web-copies PIXELS makes web-sized copies of image "
+            "files");
     case Message::Warning:
         //: %1 the warning
         return QCoreApplication::translate("PageCommand", "warning: %1");
@@ -431,4 +460,11 @@ QString DescribeMissingImage(const MissingImage& image, int addressesAtMost) {
         return MessageText(Message::ImageHasNoFile).arg(text, shortened(image.path));
     return MessageText(Message::ImageInOtherCase)
         .arg(text, shortened(image.path), shortened(image.otherCasePath));
+}
+
+QString HeavyPicturesText(Message which, qsizetype count, const QByteArray& delay) {
+    const QLocale locale;
+    return MessageText(which).arg(
+        locale.toString(count), locale.toString(delay.toDouble() / 1000, 'g', 6),
+        locale.formattedDataSize(kOrdinaryBytesPerSecond, 1, QLocale::DataSizeSIFormat));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Kinetara's own texts: the messages that say why a file or a setting was
@@ -44,6 +45,12 @@ enum class Message {
     PickColorButtonName,
     SizeListName,
     BrowseButtonName,
+    LongestSideName,
+    LongestSideItem,
+    MakingWebCopiesLabel,
+    CopiesNotMade,
+    OldCopiesNotBack,
+    HeavyPictures,
     UnknownOption,
     OptionNeedsValue,
     NoOutputPage,
@@ -62,6 +69,7 @@ enum class Message {
     WebCopiesNotPixels,
     CannotCopy,
     MakingWebCopies,
+    HeavyPicturesWarning,
     Warning,
     PageHelp,
     // kinetara-page's help: each option's line, and what a colour setting takes.
@@ -117,3 +125,7 @@ struct MissingImage;
 // addressesAtMost, each address longer than that is shortened in the middle,
 // keeping its start and its file name.
 QString DescribeMissingImage(const MissingImage& image, int addressesAtMost = -1);
+
+// HeavyPictures or HeavyPicturesWarning for count pictures of a page whose
+// slides stay delay milliseconds.
+QString HeavyPicturesText(Message which, qsizetype count, const QByteArray& delay);

@@ -13,5 +13,9 @@ struct SavePageIds {
         IDC_BACK = 1014,
         IDC_FINISH = 1029,
         IDC_CANCEL = 1054,
+        // Kinetara's own, in the free space below the path.
+        IDC_WEB_COPIES = 1092,
+        IDC_LONGEST_SIDE = 1093,
+        IDC_WEB_COPIES_NOTE = 1094,
     };
 };

@@ -680,6 +680,11 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
         <extracomment>Keep PIXELS as it is.</extracomment>
         <translation>Bilddateien über Kopien zeigen, an der längsten Seite höchstens PIXELS groß, in einem Ordner neben der Seite</translation>
     </message>
+    <message>
+        <source>%1 of the pictures would take longer than a slide&apos;s %2 seconds to arrive over an ordinary connection of %3/s; --web-copies PIXELS makes web-sized copies of image files</source>
+        <extracomment>%1 how many pictures, %2 a slide&apos;s time in seconds, %3 a data size (&quot;2.5 MB&quot;). Keep --web-copies and PIXELS as they are.</extracomment>
+        <translation>%1 der Bilder bräuchten über eine gewöhnliche Verbindung mit %3/s länger als die %2 Sekunden eines Dias; --web-copies PIXELS erstellt webgerechte Kopien der Bilddateien</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -748,7 +753,6 @@ C:\tempkinetara.htm</translation>
     </message>
     <message>
         <source>Choose the path and file name of the page</source>
-        <extracomment>kinetara-page: usage errors, each one line.</extracomment>
         <translation>Pfad und Dateinamen der Seite wählen</translation>
     </message>
     <message>
@@ -764,6 +768,44 @@ C:\tempkinetara.htm</translation>
     <message>
         <source>You must give the path and file name to save the file.</source>
         <translation>Geben Sie Pfad und Dateinamen an, um die Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>&amp;Web-sized copies, longest side:</source>
+        <translation>&amp;Webgerechte Kopien, längste Seite:</translation>
+    </message>
+    <message>
+        <source>Copies of the picture files, upright and without the place they were taken, in a folder beside the page.</source>
+        <translation>Kopien der Bilddateien, aufrecht und ohne den Aufnahmeort, in einem Ordner neben der Seite.</translation>
+    </message>
+    <message>
+        <source>Longest side of the copies</source>
+        <translation>Längste Seite der Kopien</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>An item of the list of sizes. %1 a number of pixels</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Making web-sized copies of the pictures…</source>
+        <translation>Webgerechte Kopien der Bilder werden erstellt …</translation>
+    </message>
+    <message>
+        <source>The web-sized copies could not be made, so the page was not written.</source>
+        <translation>Die webgerechten Kopien konnten nicht erstellt werden, daher wurde die Seite nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The web-sized copies made before could not be put back in their place.</source>
+        <translation>Die zuvor erstellten webgerechten Kopien konnten nicht an ihren Platz zurückgelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 of the pictures would take longer than a slide&apos;s %2 seconds to arrive over an ordinary connection of %3/s.
+
+Make web-sized copies of the picture files?</source>
+        <extracomment>%1 how many pictures, %2 a slide&apos;s time in seconds, %3 a data size (&quot;2.5 MB&quot;)</extracomment>
+        <translation>%1 der Bilder bräuchten über eine gewöhnliche Verbindung mit %3/s länger als die %2 Sekunden eines Dias, um anzukommen.
+
+Webgerechte Kopien der Bilddateien erstellen?</translation>
     </message>
 </context>
 <context>

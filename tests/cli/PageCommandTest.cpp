@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "CustomStyle.h"
 #include "ImageLimit.h"
+#include "Messages.h"
 #include "ResponsivePage.h"
 #include "SlideshowPage.h"
 
@@ -334,7 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "image addresses that lead to no file: 1"}),
     CaseName());
 
-// An address that only looks like the page's name leads elsewhere.
 // --web-copies shows the image files through their copies beside the page, on
 // either kind of page; typed addresses and list lines stay as typed.
 TEST_F(PageCommandTest, PointsImageFilesAtTheirWebCopies) {
@@ -361,6 +361,25 @@ TEST_F(PageCommandTest, PointsImageFilesAtTheirWebCopies) {
         EXPECT_FALSE(written.contains("photos/beach.jpg"));
         EXPECT_EQ(QImage(Path(u"show-pictures/beach-2.jpg"_s)).size(), QSize(200, 150));
     }
+}
+
+// A picture that cannot arrive within its slide is counted, however the page
+// names it; with copies asked for, nothing is.
+TEST_F(PageCommandTest, WarnsOfPicturesTooHeavyForTheirSlide) {
+    WriteFile(u"look.txt"_s, kWizardStyleFile);
+    WriteFile(u"heavy.gif"_s, QByteArray(5'001, 'x')); // a 2 ms slide carries 5,000 bytes
+    WriteFile(u"light.gif"_s, QByteArray(5'000, 'x'));
+    const QByteArrayList arguments = {
+        "-o", "{dir}/page.htm",  "--style-file",    "{dir}/look.txt", "--delay",
+        "2",  "{dir}/heavy.gif", "{dir}/light.gif", "--address",      "heavy.gif"};
+    ASSERT_EQ(Run(arguments), kPageWritten);
+    EXPECT_EQ(m_errors, QStringList{u"kinetara-page: warning: "_s +
+                                    HeavyPicturesText(Message::HeavyPicturesWarning, 2, "2")});
+    EXPECT_TRUE(m_errors.constFirst().contains(u"--web-copies"_s));
+
+    m_errors.clear();
+    ASSERT_EQ(Run({"-o", "{dir}/page.htm", "{dir}/heavy.gif", "{dir}/light.gif"}), kPageWritten);
+    EXPECT_TRUE(m_errors.isEmpty()) << "the automatic look's slide carries 5 MB";
 }
 
 TEST_F(PageCommandTest, WritesOverAFileThatNoImageLeadsTo) {

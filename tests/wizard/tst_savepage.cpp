@@ -1,5 +1,6 @@
 #include "ActiveWindow.h"
 #include "FileResult.h"
+#include "ImageAddress.h"
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "ModalDriver.h"
@@ -8,20 +9,27 @@
 #include "PageTexts.h"
 #include "SavePage.h"
 #include "ScratchDirectory.h"
+#include "ScratchFiles.h"
 #include "ShellRecorder.h"
 #include "SlideshowPage.h"
 #include "Strings.h"
+#include "WorkWithProgress.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +56,29 @@ class SavePageTest : public QObject {
     static QByteArray AutomaticPage() {
         return BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "2000",
                                   LoadPageText(IDS_HTML_STYLE_DEFAULT));
+    }
+
+    // Two photos added as files around a typed address, as the image page
+    // leaves them: "camera/one.jpg", "typed.jpg", "camera/two.jpg".
+    static void WritePhotoList(const ScratchDirectory& scratch) {
+        QVERIFY(QDir(scratch.Path()).mkpath(u"camera"_s));
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QByteArrayList texts;
+        for (const QString& name : {u"camera/one.jpg"_s, u"camera/two.jpg"_s}) {
+            QVERIFY(photo.save(scratch.FilePath(name), "jpeg", 95));
+            texts.append(AddressOfFile(scratch.FilePath(name)).toUtf8());
+        }
+        texts.insert(1, "typed.jpg");
+        scratch.Write(u"typed.jpg"_s, "");
+        QVERIFY(WriteListItems(ImageTexts(texts), {}, {0, 2}).ok());
+    }
+    // The image texts of the written page's array.
+    static QByteArray ArrayText(const QByteArray& page) {
+        const qsizetype begin = page.indexOf("new Array (") + 11;
+        return page.mid(begin, page.indexOf(");", begin) - begin);
     }
 
   private slots:
@@ -397,6 +428,124 @@ class SavePageTest : public QObject {
         for (const QString& image : texts.mid(0, 10)) // the ten a question names at most
             QVERIFY(details.contains(u'"' + image + u'"'));
         QVERIFY(!scratch.Exists(u"slides.htm"_s));
+    }
+
+    void webCopiesTakeThePlaceOfPictureFiles() {
+        ScratchDirectory scratch;
+        WritePhotoList(scratch);
+        ShellRecorder shell;
+        SavePage page;
+        page.show();
+        auto* sizes = page.ControlAs<QComboBox>(SavePage::IDC_LONGEST_SIDE);
+        QVERIFY(!sizes->isEnabled());
+        QCOMPARE(sizes->currentData().toInt(), 1920);
+        Press(&page, SavePage::IDC_WEB_COPIES);
+        QVERIFY(sizes->isEnabled());
+        sizes->setCurrentIndex(sizes->findData(1024));
+        Finish(page, QStringLiteral("show.htm"));
+
+        QCOMPARE(ArrayText(scratch.Read(u"show.htm"_s)),
+                 QByteArray("'show-pictures/one.jpg','typed.jpg','show-pictures/two.jpg'"));
+        QCOMPARE(QImage(scratch.FilePath(u"show-pictures/two.jpg"_s)).size(), QSize(1024, 768));
+        QVERIFY(!scratch.Exists(u"listitems"_s));
+        QCOMPARE(page.result(), int(QDialog::Accepted));
+    }
+
+    void aPictureWithoutCopyWritesNothing() {
+        ScratchDirectory scratch;
+        WritePhotoList(scratch);
+        scratch.Write(u"camera/two.jpg"_s, "no picture");
+        const QByteArray list = scratch.Read(u"listitems"_s);
+        m_writeAnyway.reset();
+        MessageRecorder messages;
+        SavePage page;
+        page.show();
+        Press(&page, SavePage::IDC_WEB_COPIES);
+        Finish(page, QStringLiteral("show.htm"));
+
+        QCOMPARE(messages.Messages().size(), 1);
+        const QString message = messages.Messages().constFirst();
+        QVERIFY2(message.startsWith(MessageText(Message::CopiesNotMade)) &&
+                     message.contains(scratch.FilePath(u"camera/two.jpg"_s)),
+                 qPrintable(message));
+        QVERIFY(!scratch.Exists(u"show.htm"_s));
+        QVERIFY(!scratch.Exists(u"show-pictures"_s));
+        QCOMPARE(scratch.Read(u"listitems"_s), list);
+        QVERIFY(page.isVisible());
+    }
+
+    // A 1 ms slide carries 2,500 bytes, less than either photo.
+    void heavyPicturesOfferCopies_data() {
+        QTest::addColumn<bool>("asFiles");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QByteArray>("images");
+        QTest::newRow("files, copies wanted")
+            << true << true
+            << QByteArray("'show-pictures/one.jpg','typed.jpg','show-pictures/two.jpg'");
+        QTest::newRow("files, no copies")
+            << true << false << QByteArray("'camera/one.jpg','typed.jpg','camera/two.jpg'");
+        QTest::newRow("typed only: nothing to copy")
+            << false << true << QByteArray("'camera/one.jpg','typed.jpg','camera/two.jpg'");
+    }
+    void heavyPicturesOfferCopies() {
+        QFETCH(bool, asFiles);
+        QFETCH(bool, answer);
+        QFETCH(QByteArray, images);
+        ScratchDirectory scratch;
+        WritePhotoList(scratch);
+        if (!asFiles)
+            QVERIFY(WriteListItems({"camera/one.jpg", "typed.jpg", "camera/two.jpg"}).ok());
+        scratch.Write(u"speed"_s, "1");
+        m_writeAnyway.reset();
+        MessageRecorder questions(answer);
+        ShellRecorder shell;
+        SavePage page;
+        StyleSettings look;
+        for (int place = 0; place < kStyleSettingCount; ++place)
+            look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.2cm" : "teal";
+        page.SetCustomLook(look);
+        page.show();
+        Finish(page, QStringLiteral("show.htm"));
+
+        const QStringList asked =
+            asFiles ? QStringList{HeavyPicturesText(Message::HeavyPictures, 2, "1")}
+                    : QStringList();
+        QCOMPARE(questions.Questions(), asked);
+        QCOMPARE(questions.Messages(), QStringList());
+        QCOMPARE(ArrayText(scratch.Read(u"show.htm"_s)), images);
+        QCOMPARE(page.ControlAs<QCheckBox>(SavePage::IDC_WEB_COPIES)->isChecked(),
+                 asFiles && answer);
+    }
+
+    // Work that outlasts the wait shows its progress; Cancel stops it.
+    void cancelStopsWorkThatShowsItsProgress_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("Escape") << false;
+    }
+    void cancelStopsWorkThatShowsItsProgress() {
+        QFETCH(bool, byButton);
+        QWidget owner;
+        owner.show();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&owner, byButton] {
+            auto* dialog = owner.findChild<QProgressDialog*>();
+            if (!dialog || !dialog->isVisible() || dialog->value() != 1)
+                return;
+            if (byButton)
+                dialog->findChild<QPushButton*>()->click();
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        poll.start(10);
+        const FileResult result = Platform::WorkWithProgress(
+            &owner, u"Working"_s, [](const auto& progress, const std::atomic_bool& cancel) {
+                progress(1, 3);
+                while (!cancel)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return FileResult::Failure({}, FileError::Cancelled);
+            });
+        QCOMPARE(result.error, FileError::Cancelled);
     }
 
     void imagesThatAllLeadToFilesAskNothing() {
