@@ -1,5 +1,6 @@
 #include "SavePage.h"
 
+#include "DropDownList.h"
 #include "Finish.h"
 #include "HeavyPictures.h"
 #include "ImageAddress.h"
@@ -25,12 +26,16 @@ SavePage::SavePage()
     m_pathEdit->setAccessibleName(MessageText(Message::PathBoxName));
     Control(IDC_BROWSE)->setAccessibleName(MessageText(Message::BrowseButtonName));
     m_webCopiesBox->setAccessibleDescription(ControlAs<QLabel>(IDC_WEB_COPIES_NOTE)->text());
-    m_longestSideList->setAccessibleName(MessageText(Message::LongestSideName));
+    auto* longestSideLabel = ControlAs<QLabel>(IDC_LONGEST_SIDE_LABEL);
+    LabelDropDownList(*m_longestSideList, *longestSideLabel, MessageText(Message::LongestSideName));
     for (const int pixels : kOfferedLongestSides)
         m_longestSideList->addItem(MessageText(Message::LongestSideItem).arg(pixels), pixels);
     m_longestSideList->setCurrentIndex(m_longestSideList->findData(WebCopySettings().longestSide));
-    m_longestSideList->setEnabled(false);
-    connect(m_webCopiesBox, &QCheckBox::toggled, m_longestSideList, &QWidget::setEnabled);
+    for (QWidget* sizeControl :
+         {static_cast<QWidget*>(longestSideLabel), static_cast<QWidget*>(m_longestSideList)}) {
+        sizeControl->setEnabled(false);
+        connect(m_webCopiesBox, &QCheckBox::toggled, sizeControl, &QWidget::setEnabled);
+    }
     OnClicked(IDC_FINISH, [this] { OnFinish(); });
     OnClicked(IDC_BROWSE, [this] { OnBrowse(); });
     OnClicked(IDC_BACK, [this] { RunNewPage<PageOrder<SavePage>::Back>(); });

@@ -15,7 +15,8 @@ struct SavePageIds {
         IDC_CANCEL = 1054,
         // Kinetara's own, in the free space below the path.
         IDC_WEB_COPIES = 1092,
-        IDC_LONGEST_SIDE = 1093,
-        IDC_WEB_COPIES_NOTE = 1094,
+        IDC_LONGEST_SIDE_LABEL = 1093,
+        IDC_LONGEST_SIDE = 1094,
+        IDC_WEB_COPIES_NOTE = 1095,
     };
 };

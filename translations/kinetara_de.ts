@@ -770,10 +770,6 @@ C:\tempkinetara.htm</translation>
         <translation>Geben Sie Pfad und Dateinamen an, um die Datei zu speichern.</translation>
     </message>
     <message>
-        <source>&amp;Web-sized copies, longest side:</source>
-        <translation>&amp;Webgerechte Kopien, längste Seite:</translation>
-    </message>
-    <message>
         <source>Copies of the picture files, upright and without the place they were taken, in a folder beside the page.</source>
         <translation>Kopien der Bilddateien, aufrecht und ohne den Aufnahmeort, in einem Ordner neben der Seite.</translation>
     </message>
@@ -806,6 +802,14 @@ Make web-sized copies of the picture files?</source>
         <translation>%1 der Bilder bräuchten über eine gewöhnliche Verbindung mit %3/s länger als die %2 Sekunden eines Dias, um anzukommen.
 
 Webgerechte Kopien der Bilddateien erstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Web-sized copies</source>
+        <translation>&amp;Webgerechte Kopien</translation>
+    </message>
+    <message>
+        <source>Longest &amp;side:</source>
+        <translation>Längste &amp;Seite:</translation>
     </message>
 </context>
 <context>

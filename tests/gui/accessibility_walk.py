@@ -15,9 +15,9 @@ from gi.repository import GLib
 from wizard_process import wait_for_every_answer
 
 PROBLEMS = []
-# These two are radio buttons; the one check box is the responsive page's.
+# These two are radio buttons; the check boxes are the responsive page's and the copies'.
 RADIO_BUTTONS = {"Automatic", "Custom"}
-CHECK_BOXES = {"Responsive page"}
+CHECK_BOXES = {"Responsive page", "Web-sized copies"}
 
 
 def wait_for(what, find):
