@@ -391,3 +391,38 @@ describe('a page that kinetara-page made from image files', () => {
         });
     });
 });
+
+describe('pages that show picture files through their web copies', () => {
+    for (const page of pages.copies) {
+        it(`loads each copy, at most as large as asked, on the ${page.kind} page`, async () => {
+            await withPage(page, async (tab) => {
+                const outcome = await tab.evaluate(() =>
+                    Promise.all(
+                        // The classic page's list, or the responsive page's.
+                        (typeof se === 'undefined' ? pictures : se).map(
+                            (text) =>
+                                new Promise((resolve) => {
+                                    const picture = new Image();
+                                    picture.onload = () =>
+                                        resolve({
+                                            text,
+                                            side: Math.max(
+                                                picture.naturalWidth,
+                                                picture.naturalHeight,
+                                            ),
+                                        });
+                                    picture.onerror = () => resolve({ text, side: 0 });
+                                    picture.src = text;
+                                }),
+                        ),
+                    ),
+                );
+                assert.equal(outcome.length, page.imageCount);
+                for (const { text, side } of outcome) {
+                    assert.match(text, /^\w+-pictures\//);
+                    assert.ok(side > 0 && side <= page.longestSide, `${text}: ${side} px`);
+                }
+            });
+        });
+    }
+});

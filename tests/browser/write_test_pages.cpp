@@ -498,6 +498,47 @@ bool WriteCommandLinePage(const QString& dir, const QString& pageProgram, QJsonO
     return true;
 }
 
+// Pictures as a camera or phone leaves them, shown through kinetara-page's web
+// copies on both kinds of page: a photo larger than the copies, a PNG with
+// transparency, and an iPhone's HEIC, which no browser shows itself.
+constexpr int kCopyLongestSide = 64;
+constexpr QLatin1String kCopiesFolder("copies");
+
+bool WriteCopiesPages(const QString& dir, const QString& pageProgram, QJsonArray& described) {
+    const QString folder = dir + u'/' + kCopiesFolder;
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(40, 90, 200));
+    QImage clear(120, 90, QImage::Format_ARGB32);
+    clear.fill(QColor(200, 30, 30, 100));
+    if (!QDir().mkpath(folder) || !photo.save(folder + u"/photo.jpg"_s, "jpeg", 90) ||
+        !clear.save(folder + u"/clear.png"_s) ||
+        QProcess::execute(u"heif-enc"_s, {u"-q"_s, u"80"_s, u"-o"_s, folder + u"/phone.heic"_s,
+                                          folder + u"/photo.jpg"_s}) != 0) {
+        std::fprintf(stderr, "the pictures to copy could not be made\n");
+        return false;
+    }
+    for (const QString& kind : {u"classic"_s, u"responsive"_s}) {
+        const QString page = kCopiesFolder + u'/' + kind + u".html"_s;
+        QProcess program;
+        program.setWorkingDirectory(dir);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(pageProgram,
+                      {u"-o"_s, page, u"--page"_s, kind, u"--web-copies"_s,
+                       QString::number(kCopyLongestSide), kCopiesFolder + u"/photo.jpg"_s,
+                       kCopiesFolder + u"/clear.png"_s, kCopiesFolder + u"/phone.heic"_s});
+        if (!program.waitForFinished() || program.exitStatus() != QProcess::NormalExit ||
+            program.exitCode() != 0) {
+            std::fprintf(stderr, "%s --web-copies failed\n", qPrintable(pageProgram));
+            return false;
+        }
+        described.append(QJsonObject{{u"file"_s, page},
+                                     {u"kind"_s, kind},
+                                     {u"imageCount"_s, 3},
+                                     {u"longestSide"_s, kCopyLongestSide}});
+    }
+    return true;
+}
+
 // The pages the responsive test drives: the automatic look over the three
 // pictures; the custom look at one of the five speeds, with a picture that
 // cannot load between two that can; and texts that break naive quoting, each
@@ -591,9 +632,11 @@ int main(int argc, char** argv) {
     QJsonObject addresses;
     QJsonObject commandLine;
     QJsonObject responsive;
+    QJsonArray copies;
     if (!WriteRandomPages(dir, randomPages) || !WriteLargestPage(dir, largest) ||
         !WriteAddressPage(dir, addresses) || !WriteResponsivePages(dir, responsive) ||
-        !WriteCommandLinePage(dir, QString::fromLocal8Bit(argv[2]), commandLine))
+        !WriteCommandLinePage(dir, QString::fromLocal8Bit(argv[2]), commandLine) ||
+        !WriteCopiesPages(dir, QString::fromLocal8Bit(argv[2]), copies))
         return 1;
     // A blank file page to hold the random pages in frames: a page from the
     // web may not show file pages.
@@ -618,6 +661,7 @@ int main(int argc, char** argv) {
         {u"addresses"_s, addresses},
         {u"commandLine"_s, commandLine},
         {u"responsive"_s, responsive},
+        {u"copies"_s, copies},
     };
     const FileResult written =
         WriteWholeFile(dir + u"/pages.json"_s, QJsonDocument(pages).toJson());

@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
-#include <sys/stat.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
