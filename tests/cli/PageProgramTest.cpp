@@ -1,7 +1,15 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <map>
+#include <signal.h>
 #include <utility>
 #include <vector>
 
@@ -76,6 +84,68 @@ TEST(PageProgramTest, SaysWhyItCannotOpenThePageWithoutADisplay) {
         EXPECT_EQ(finished.errors, languageCase.warning);
         EXPECT_TRUE(QFile::exists(page));
     }
+}
+
+// Every file under dir by its path there, hidden ones too, with a digest of its bytes.
+std::map<std::string, std::string> FilesUnder(const QString& dir) {
+    std::map<std::string, std::string> files;
+    QDirIterator entries(dir, QDir::Files | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        files[QDir(dir).relativeFilePath(file.fileName()).toStdString()] =
+            file.open(QIODevice::ReadOnly)
+                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                      .toHex()
+                      .toStdString()
+                : "unreadable";
+    }
+    return files;
+}
+
+// A run killed while it makes copies, and one that runs out of room, leave the
+// page and the copies of the run before them whole; the next run clears what
+// the killed one left.
+TEST(PageProgramTest, StoppedCopiesLeaveTheOldPageAndCopies) {
+    const QTemporaryDir dir;
+    QStringList arguments = {u"-o"_s, dir.filePath(u"show.htm"_s), u"--web-copies"_s, u"200"_s};
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    painter.fillRect(photo.rect(), QLinearGradient(0, 0, 1600, 1200));
+    painter.end();
+    for (int index = 0; index < 40; ++index) {
+        arguments.append(dir.filePath(u"photo-%1.jpg"_s.arg(index)));
+        ASSERT_TRUE(photo.save(arguments.last(), "jpeg", 90));
+    }
+    const Finished first = RunProgram(arguments, {});
+    ASSERT_EQ(first.status, 0) << first.errors.constData();
+    const auto before = FilesUnder(dir.path());
+    arguments[3] = u"1500"_s; // every copy made again, each from the whole picture
+
+    QProcess killed;
+    killed.start(QStringLiteral(KINETARA_PAGE_PROGRAM), arguments);
+    ASSERT_TRUE(killed.waitForStarted());
+    const QStringList staging = {u".show-pictures.*"_s};
+    while (QDir(dir.path()).entryList(staging, QDir::Dirs | QDir::Hidden).isEmpty() &&
+           killed.state() == QProcess::Running)
+        QThread::usleep(500);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    killed.waitForFinished();
+    ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << "the run ended before its kill";
+    auto left = FilesUnder(dir.path());
+    for (auto file = left.begin(); file != left.end();)
+        file = file->first.rfind(".show-pictures.", 0) == 0 ? left.erase(file) : std::next(file);
+    EXPECT_EQ(left, before);
+
+    // Past 1 KiB a file cannot grow: a copy fails as on a full disk.
+    QProcess full;
+    full.start(u"bash"_s, QStringList{u"-c"_s, u"trap '' XFSZ; ulimit -f 1; exec \"$@\""_s,
+                                      u"bash"_s, QStringLiteral(KINETARA_PAGE_PROGRAM)} +
+                              arguments);
+    ASSERT_TRUE(full.waitForFinished(60'000));
+    EXPECT_EQ(full.exitCode(), 1);
+    EXPECT_TRUE(full.readAllStandardError().contains("File too large"));
+    EXPECT_EQ(FilesUnder(dir.path()), before);
 }
 
 } // namespace
