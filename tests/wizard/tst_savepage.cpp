@@ -53,6 +53,13 @@ class SavePageTest : public QObject {
         names.sort();
         return names;
     }
+    // A custom look: every border 0.2cm, every colour teal.
+    static StyleSettings TealLook() {
+        StyleSettings look;
+        for (int place = 0; place < kStyleSettingCount; ++place)
+            look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.2cm" : "teal";
+        return look;
+    }
     static QByteArray AutomaticPage() {
         return BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "2000",
                                   LoadPageText(IDS_HTML_STYLE_DEFAULT));
@@ -149,14 +156,11 @@ class SavePageTest : public QObject {
         scratch.Write(u"speed"_s, "500");
         ShellRecorder shell;
         SavePage page;
-        StyleSettings look;
-        for (int place = 0; place < kStyleSettingCount; ++place)
-            look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.2cm" : "teal";
-        page.SetCustomLook(look);
+        page.SetCustomLook(TealLook());
         Finish(page, QStringLiteral("custom.htm"));
         const QByteArray written = scratch.Read(u"custom.htm"_s);
         QCOMPARE(written, BuildSlideshowPage({"myimage.gif", "../../myimage.gif"}, "500",
-                                             BuildCustomStyle(look)));
+                                             BuildCustomStyle(TealLook())));
         QVERIFY(!scratch.Exists(u"speed"_s));
         QVERIFY(!scratch.Exists(u"listitems"_s));
     }
@@ -500,10 +504,7 @@ class SavePageTest : public QObject {
         MessageRecorder questions(answer);
         ShellRecorder shell;
         SavePage page;
-        StyleSettings look;
-        for (int place = 0; place < kStyleSettingCount; ++place)
-            look[place] = kStyleSettings.at(place).kind == SettingKind::Size ? "0.2cm" : "teal";
-        page.SetCustomLook(look);
+        page.SetCustomLook(TealLook());
         page.show();
         Finish(page, QStringLiteral("show.htm"));
 
