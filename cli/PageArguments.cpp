@@ -23,6 +23,7 @@ enum class Option {
     Open,
     Page,
     WebCopies,
+    Caption,
     Help,
     Version
 };
@@ -47,6 +48,7 @@ const KnownOption kOptions[] = {
     {Option::Open, "open", 0, nullptr, Message::OpenOptionHelp},
     {Option::Page, "page", 0, "KIND", Message::PageOptionHelp},
     {Option::WebCopies, "web-copies", 0, "PIXELS", Message::WebCopiesOptionHelp},
+    {Option::Caption, "caption", 0, "TEXT", Message::CaptionOptionHelp},
     {Option::Help, "help", 'h', nullptr, Message::HelpOptionHelp},
     {Option::Version, "version", 'v', nullptr, Message::VersionOptionHelp},
 };
@@ -185,6 +187,14 @@ PageArgumentsRead ReadPageArguments(const QByteArrayList& arguments) {
             result.page = kind->page;
             break;
         }
+        case Option::Caption:
+            if (result.images.isEmpty() ||
+                result.images.last().kind == PageArguments::ImageSource::Kind::List) {
+                read.usageError = MessageText(Message::CaptionWithoutImage);
+                return read;
+            }
+            result.images.last().caption = *value;
+            break;
         case Option::WebCopies: {
             bool number = !value->isEmpty() &&
                           std::all_of(value->begin(), value->end(),

@@ -16,6 +16,7 @@ struct PageArguments {
     struct ImageSource {
         enum class Kind { File, Address, List } kind;
         QByteArray text; // a file path, an address, or a list file ("-": standard input)
+        std::optional<QByteArray> caption = {}; // --caption after a file or an address
     };
     // One --set NAME=VALUE or --style-file FILE, applied in the order given.
     struct StyleSource {

@@ -6,6 +6,7 @@
 #include "ImageAddress.h"
 #include "Messages.h"
 #include "PageArguments.h"
+#include "PictureCaption.h"
 #include "ProgramName.h"
 #include "RefusalText.h"
 #include "ScratchFiles.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -74,6 +76,9 @@ class PageCommand {
             return stop;
         m_slideshow.delay = kAutomaticDelay;
         m_slideshow.page = m_arguments.page;
+        if (std::any_of(m_captions.cbegin(), m_captions.cend(),
+                        [](const QByteArray& caption) { return !caption.isEmpty(); }))
+            m_slideshow.captions = ImageTexts(m_captions);
         if (m_arguments.custom()) {
             if (auto stop = ReadStyleSources())
                 return stop;
@@ -95,8 +100,9 @@ class PageCommand {
             if (auto stop = MakeCopies(*copies))
                 return stop;
         }
-        const QByteArray page = BuildPage(m_slideshow.page, m_slideshow.images, m_slideshow.delay,
-                                          m_slideshow.look, SlideshowStyle(m_slideshow));
+        const QByteArray page =
+            BuildPage(m_slideshow.page, m_slideshow.images, m_slideshow.delay, m_slideshow.look,
+                      SlideshowStyle(m_slideshow), m_slideshow.captions);
         if (copies)
             if (const FileResult committed = copies->Commit(); !committed.ok())
                 return FileFailure(Message::CannotWrite, committed);
@@ -118,7 +124,7 @@ class PageCommand {
         for (const PageArguments::ImageSource& source : m_arguments.images) {
             switch (source.kind) {
             case PageArguments::ImageSource::Kind::Address:
-                AddImage(source.text);
+                AddImage(source.text, source.caption.value_or(QByteArray()));
                 break;
             case PageArguments::ImageSource::Kind::File: {
                 const QString path = PathText(source.text);
@@ -131,7 +137,10 @@ class PageCommand {
                 m_readFiles.append(path);
                 m_fileRows.append(m_slideshow.images.size());
                 m_filePaths.append(path);
-                AddImage(AddressOfFile(path, pageFolder).toUtf8());
+                AddImage(AddressOfFile(path, pageFolder).toUtf8(),
+                         source.caption    ? *source.caption
+                         : ShowsCaptions() ? PictureCaption(path).toUtf8()
+                                           : QByteArray());
                 break;
             }
             case PageArguments::ImageSource::Kind::List: {
@@ -144,7 +153,7 @@ class PageCommand {
                         return FileFailure(Message::CannotRead, read);
                     m_readFiles.append(path);
                 }
-                m_slideshow.images.Append(ListLines(content));
+                AddListLines(ListLines(content));
                 break;
             }
             }
@@ -265,10 +274,27 @@ class PageCommand {
         return std::nullopt;
     }
 
-    void AddImage(const QByteArray& text) {
+    bool ShowsCaptions() const { return m_arguments.page == PageKind::Responsive; }
+
+    void AddImage(const QByteArray& text, const QByteArray& caption) {
         ImageTexts image(text);
         image.Append(text);
         m_slideshow.images.Append(image);
+        m_captions.append(caption);
+    }
+
+    // On a page that shows captions, a line's caption follows its address after a tab.
+    void AddListLines(const ImageTexts& lines) {
+        if (!ShowsCaptions()) {
+            m_slideshow.images.Append(lines);
+            m_captions.resize(m_slideshow.images.size());
+            return;
+        }
+        for (const QByteArrayView line : lines) {
+            const qsizetype tab = line.indexOf('\t');
+            AddImage(line.first(tab < 0 ? line.size() : tab).toByteArray(),
+                     tab < 0 ? QByteArray() : line.sliced(tab + 1).toByteArray());
+        }
     }
 
     void Warn(const QString& text) const {
@@ -283,6 +309,7 @@ class PageCommand {
     QStringList m_readFiles;     // what the page is made from
     QList<qsizetype> m_fileRows; // the rows of image files, and their paths
     QStringList m_filePaths;
+    QByteArrayList m_captions; // of every image, empty for none
 };
 
 } // namespace

@@ -40,22 +40,28 @@ QByteArray ResponsiveDelay(const QByteArray& delay) {
 }
 
 QByteArray BuildResponsivePage(const ImageTexts& images, const QByteArray& delay,
-                               const std::optional<StyleSettings>& look) {
+                               const std::optional<StyleSettings>& look,
+                               const ImageTexts& captions) {
     const QByteArray head = LoadResponsiveText(ResponsiveText::Head);
     const QByteArray lookBlock =
         look ? CustomLook(*look) : LoadResponsiveText(ResponsiveText::AutomaticLook);
     const QByteArray body = LoadResponsiveText(ResponsiveText::Body);
     const QByteArray script = LoadResponsiveText(ResponsiveText::Script);
-    const QByteArray delayLine = "];\nconst delay = " + ResponsiveDelay(delay) + ";\n";
+    const QByteArray delayLine =
+        "];\nconst delay = " + ResponsiveDelay(delay) + ";\nconst captions = [";
+    constexpr char captionsEnd[] = "];\n";
 
     QByteArray page;
     page.reserve(head.size() + lookBlock.size() + body.size() + UnescapedScriptStringsSize(images) +
-                 delayLine.size() + script.size());
+                 delayLine.size() + UnescapedScriptStringsSize(captions) + sizeof captionsEnd +
+                 script.size());
     page.append(head);
     page.append(lookBlock);
     page.append(body);
     AppendScriptStrings(page, images);
     page.append(delayLine);
+    AppendScriptStrings(page, captions);
+    page.append(captionsEnd);
     page.append(script);
     return page;
 }

@@ -100,6 +100,7 @@ main {
   box-shadow: 0 2px 10px rgba(0, 0, 0, 0.3);
 }
 .view.zoomed img { max-width: none; max-height: none; }
+.caption { font-weight: bold; }
 .info {
   display: flex;
   flex-wrap: wrap;
@@ -208,6 +209,7 @@ constexpr char kBody[] = R"html(</style>
 </div>
 </div>
 <div class="info">
+<span id="caption" class="caption" hidden></span>
 <span id="position"></span>
 <span id="state"></span>
 <span id="status" role="status" aria-live="polite"></span>
@@ -329,8 +331,12 @@ constexpr char kScript[] = R"html((() => {
     loading = false;
     natural = { width: loader.naturalWidth, height: loader.naturalHeight };
     picture.src = pictures[current];
-    picture.alt = name(current);
+    // A caption names the picture; without one, its place does.
+    const caption = captions[current] || "";
+    picture.alt = caption || name(current);
     picture.hidden = false;
+    byId("caption").textContent = caption;
+    byId("caption").hidden = !caption;
     byId("position").textContent = name(current);
     if (tries === 0) {
       say("");

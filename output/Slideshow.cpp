@@ -65,9 +65,10 @@ QByteArray SlideshowStyle(const Slideshow& slideshow) {
 }
 
 QByteArray BuildPage(PageKind page, const ImageTexts& images, const QByteArray& delay,
-                     const std::optional<StyleSettings>& look, const QByteArray& classicStyle) {
+                     const std::optional<StyleSettings>& look, const QByteArray& classicStyle,
+                     const ImageTexts& captions) {
     if (page == PageKind::Responsive)
-        return BuildResponsivePage(images, delay, look);
+        return BuildResponsivePage(images, delay, look, captions);
     return BuildSlideshowPage(images, delay, classicStyle);
 }
 

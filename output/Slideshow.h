@@ -20,6 +20,7 @@ struct Slideshow {
     QByteArray delay;
     std::optional<StyleSettings> look; // none: the automatic look
     PageKind page = PageKind::Classic;
+    ImageTexts captions = {}; // of the images, in their order; only the responsive page shows them
 };
 
 // Why a slideshow cannot be made. Each code is named after the message that
@@ -68,6 +69,7 @@ QByteArray SlideshowStyle(const Slideshow& slideshow);
 
 // The page of the kind asked for, for both front ends: the classic page with
 // classicStyle (from SlideshowStyle, or as the border page made it), or the
-// responsive page with the look's settings.
+// responsive page with the look's settings and the pictures' captions.
 QByteArray BuildPage(PageKind page, const ImageTexts& images, const QByteArray& delay,
-                     const std::optional<StyleSettings>& look, const QByteArray& classicStyle);
+                     const std::optional<StyleSettings>& look, const QByteArray& classicStyle,
+                     const ImageTexts& captions = {});

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 #include <string_view>
 
 // Exiv2 0.27 hands out std::auto_ptr.
@@ -62,8 +63,11 @@ Exiv2::Image::AutoPtr OpenBytes(const QByteArray& bytes) {
 } // namespace
 
 void PictureMetadata::Initialize() {
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-    Exiv2::XmpParser::initialize();
+    static std::once_flag ready;
+    std::call_once(ready, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    });
 }
 
 PictureMetadata PictureMetadata::OfFile(const QString& path) {

@@ -29,7 +29,8 @@ class PictureMetadata {
     // orientation; empty when its format takes no metadata Exiv2 can write.
     static QByteArray WithoutLocation(const QByteArray& original);
 
-    // Silences Exiv2's warnings and readies its XMP parser, before any thread uses it.
+    // Silences Exiv2's warnings and readies its XMP parser, once, before any
+    // thread uses it; any thread may call it.
     static void Initialize();
 
   private:

@@ -235,8 +235,7 @@ FileResult WebCopies::MakeOne(Picture& picture, const CopyManifest* old) {
 }
 
 FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* cancel) {
-    static std::once_flag metadataReady;
-    std::call_once(metadataReady, PictureMetadata::Initialize);
+    PictureMetadata::Initialize();
     RemoveStaging();
     m_reused = 0;
     if (FileResult planned = Plan(); !planned.ok())

@@ -198,6 +198,9 @@ QString Text(Message message) {
         //: %1 the value given, %2 and %3 the smallest and largest number of pixels
         return QCoreApplication::translate(
             "PageCommand", "--web-copies takes a number of pixels from %2 to %3, not '%1'");
+    case Message::CaptionWithoutImage:
+        return QCoreApplication::translate(
+            "PageCommand", "--caption follows the image file or --address it describes");
     case Message::CannotCopy:
         //: %1 the picture, %2 the reason
         return QCoreApplication::translate("PageCommand",
@@ -284,6 +287,13 @@ QString Text(Message message) {
             "PageCommand",
             "show image files through copies at most PIXELS on their longest side, in a folder "
             "beside the page");
+    case Message::CaptionOptionHelp:
+        //: Keep TAB as it is.
+        return QCoreApplication::translate(
+            "PageCommand",
+            "the caption of the image just before, which the responsive page shows and names it "
+            "by; there, image files bring their own (XMP title or description, IPTC caption, "
+            "EXIF description) and a list line may give one after a TAB");
     case Message::HelpOptionHelp:
         return QCoreApplication::translate("PageCommand", "show this help");
     case Message::VersionOptionHelp:

@@ -685,6 +685,15 @@ Rückgabewert: 0 die Seite wurde geschrieben, 1 sie wurde nicht geschrieben,
         <extracomment>%1 how many pictures, %2 a slide&apos;s time in seconds, %3 a data size (&quot;2.5 MB&quot;). Keep --web-copies and PIXELS as they are.</extracomment>
         <translation>%1 der Bilder bräuchten über eine gewöhnliche Verbindung mit %3/s länger als die %2 Sekunden eines Dias; --web-copies PIXELS erstellt webgerechte Kopien der Bilddateien</translation>
     </message>
+    <message>
+        <source>--caption follows the image file or --address it describes</source>
+        <translation>--caption folgt auf die Bilddatei oder --address, die es beschreibt</translation>
+    </message>
+    <message>
+        <source>the caption of the image just before, which the responsive page shows and names it by; there, image files bring their own (XMP title or description, IPTC caption, EXIF description) and a list line may give one after a TAB</source>
+        <extracomment>Keep TAB as it is.</extracomment>
+        <translation>die Bildunterschrift des Bildes direkt davor, die die anpassungsfähige Seite zeigt und als seinen Namen nutzt; dort bringen Bilddateien ihre eigene mit (XMP-Titel oder -Beschreibung, IPTC-Bildunterschrift, EXIF-Beschreibung), und eine Listenzeile kann eine nach einem TAB angeben</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

@@ -781,6 +781,50 @@ describe('image texts with quote, backslash, </SCRIPT>, U+2028 and a byte no UTF
     });
 });
 
+describe('captions', () => {
+    const page = pages.captioned;
+
+    it('name each picture and show beside it, as written; a picture without one keeps its place as its name', async () => {
+        await withPage(fileUrl(page.file), async (tab) => {
+            await tab.click('#stop');
+            for (const [index, caption] of page.captions.entries()) {
+                if (index > 0) {
+                    await tab.click('#forward');
+                }
+                await tab.evaluate(
+                    (position) =>
+                        new Promise((resolve) => {
+                            const place = document.getElementById('position');
+                            const observer = new MutationObserver(check);
+                            function check() {
+                                if (place.textContent === position) {
+                                    observer.disconnect();
+                                    resolve();
+                                }
+                            }
+                            observer.observe(place, { childList: true, characterData: true, subtree: true });
+                            check();
+                        }),
+                    pictureName(page, index),
+                );
+                const seen = await tab.evaluate(() => {
+                    const caption = document.getElementById('caption');
+                    return {
+                        alt: document.getElementById('picture').alt,
+                        caption: caption.textContent,
+                        hidden: caption.hidden,
+                    };
+                });
+                assert.deepEqual(seen, {
+                    alt: caption || pictureName(page, index),
+                    caption,
+                    hidden: !caption,
+                });
+            }
+        });
+    });
+});
+
 describe('random lists of hostile image texts', () => {
     const { host, pages: lists } = written.random;
     // ignoreBOM keeps a leading U+FEFF, which belongs to the text.

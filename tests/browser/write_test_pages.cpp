@@ -199,9 +199,11 @@ QJsonObject SettingsObject(const StyleSettings& settings) {
 }
 
 bool WriteResponsivePage(const QString& dir, const QString& fileName, const QByteArrayList& texts,
-                         const QByteArray& delay, const std::optional<StyleSettings>& look) {
+                         const QByteArray& delay, const std::optional<StyleSettings>& look,
+                         const QByteArrayList& captions = {}) {
     const FileResult written =
-        WriteWholeFile(dir + u'/' + fileName, BuildResponsivePage(ImageTexts(texts), delay, look));
+        WriteWholeFile(dir + u'/' + fileName,
+                       BuildResponsivePage(ImageTexts(texts), delay, look, ImageTexts(captions)));
     if (!written.ok())
         std::fprintf(stderr, "%s: failure %d, errno %d\n", qPrintable(written.path),
                      int(written.error), written.systemError);
@@ -582,6 +584,16 @@ bool WriteResponsivePages(const QString& dir, QJsonObject& described) {
     if (!WriteResponsivePage(dir, specialFile, specialTexts, kAutomaticDelay, std::nullopt))
         return false;
 
+    // Captions, one of them none and one that breaks naive quoting.
+    const QByteArrayList captions = {"At the lake", "",
+                                     "</script><b>\"Ducks\" & 'geese'</b>\xE2\x80\xA8\\"};
+    QJsonArray captionList;
+    for (const QByteArray& caption : captions)
+        captionList.append(QString::fromUtf8(caption));
+    const QString captionedFile = u"responsive-captioned.html"_s;
+    if (!WriteResponsivePage(dir, captionedFile, shown, kAutomaticDelay, std::nullopt, captions))
+        return false;
+
     // The most images Kinetara allows, the first of them one that loads.
     QByteArrayList most;
     most.reserve(kMaxImages);
@@ -604,6 +616,9 @@ bool WriteResponsivePages(const QString& dir, QJsonObject& described) {
                                                 DescribePicture(last.file, last.width)}},
                      {u"settings"_s, SettingsObject(settings)}}},
         {u"special"_s, QJsonObject{{u"file"_s, specialFile}, {u"pictures"_s, specialList}}},
+        {u"captioned"_s, QJsonObject{{u"file"_s, captionedFile},
+                                     {u"pictures"_s, shownList},
+                                     {u"captions"_s, captionList}}},
         {u"largest"_s, QJsonObject{{u"file"_s, largestFile},
                                    {u"imageCount"_s, kMaxImages},
                                    {u"first"_s, QString::fromLatin1(most.first())},

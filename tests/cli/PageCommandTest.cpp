@@ -56,6 +56,34 @@ StyleSettings LookOf(const QByteArray& styleFile) {
     return look;
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations" // Exiv2 0.27's std::auto_ptr
+} // namespace
+#include <exiv2/exiv2.hpp>
+namespace {
+
+using Fields = std::vector<std::pair<const char*, const char*>>;
+
+// Writes XMP, IPTC and EXIF fields, each by its Exiv2 key, into a picture.
+void SetMetadata(const QString& path, const Fields& fields) {
+    if (fields.empty())
+        return;
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    for (const auto& [key, value] : fields) {
+        const std::string name = key;
+        if (name.rfind("Xmp.", 0) == 0)
+            image->xmpData()[name] = value;
+        else if (name.rfind("Iptc.", 0) == 0)
+            image->iptcData()[name] = value;
+        else
+            image->exifData()[name] = value;
+    }
+    image->writeMetadata();
+}
+
+#pragma GCC diagnostic pop
+
 // Runs the command in a fresh folder, keeping what it printed and opened.
 class PageCommandTest : public ::testing::Test {
   protected:
@@ -240,6 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-o", "{dir}/page.htm", "--web-copies", "800", "{dir}/a.gif", "{dir}/b.gif"},
                     kPageNotWritten,
                     "a.gif: It is not a picture Kinetara can read"},
+        RefusalCase{"CaptionOfNoImage",
+                    {"-o", "{dir}/page.htm", "--list", "{dir}/list.txt", "--caption", "Lake"},
+                    kUsageError,
+                    "--caption follows the image file or --address it describes"},
         RefusalCase{"StandardInputTwice",
                     {"-o", "{dir}/page.htm", "--list", "-", "--list", "-"},
                     kUsageError,
@@ -380,6 +412,51 @@ TEST_F(PageCommandTest, WarnsOfPicturesTooHeavyForTheirSlide) {
     m_errors.clear();
     ASSERT_EQ(Run({"-o", "{dir}/page.htm", "{dir}/heavy.gif", "{dir}/light.gif"}), kPageWritten);
     EXPECT_TRUE(m_errors.isEmpty()) << "the automatic look's slide carries 5 MB";
+}
+
+// The responsive page shows each picture's caption: its own metadata's, in the
+// order photo managers prefer, or one given; the classic page has no place for
+// them, so its list lines stay whole.
+TEST_F(PageCommandTest, ShowsCaptionsOnTheResponsivePage) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const struct {
+        const char* name;
+        Fields fields;
+    } pictures[] = {
+        {"xmp.jpg",
+         {{"Xmp.dc.title", "lang=x-default At the lake"},
+          {"Xmp.dc.description", "lang=x-default Not this"},
+          {"Exif.Image.ImageDescription", "Nor this"}}},
+        {"xmp-description.jpg", {{"Xmp.dc.description", "lang=x-default Ducks"}}},
+        {"iptc.jpg",
+         {{"Iptc.Application2.Caption", "Pier"}, {"Exif.Image.ImageDescription", "No"}}},
+        {"exif.jpg", {{"Exif.Image.ImageDescription", "Sunset"}}},
+        {"none.jpg", {}},
+        {"given.jpg", {{"Exif.Image.ImageDescription", "Replaced"}}},
+    };
+    QByteArrayList arguments = {"-o", "{dir}/show.htm", "--page", "responsive"};
+    for (const auto& [name, fields] : pictures) {
+        ASSERT_TRUE(picture.save(Path(QString::fromLatin1(name)), "jpeg"));
+        SetMetadata(Path(QString::fromLatin1(name)), fields);
+        arguments.append("{dir}/" + QByteArray(name));
+    }
+    arguments += {"--caption", "Boats", "--address", "typed.jpg",
+                  "--caption", "Typed", "--list",    "{dir}/list.txt"};
+    WriteFile(u"list.txt"_s, "listed.jpg\tListed, with a tab\tinside\nplain.jpg\n");
+    ASSERT_EQ(Run(arguments), kPageWritten) << m_errors.join(u'\n').toStdString();
+    EXPECT_EQ(ReadFile(Path(u"show.htm"_s)),
+              BuildResponsivePage({"xmp.jpg", "xmp-description.jpg", "iptc.jpg", "exif.jpg",
+                                   "none.jpg", "given.jpg", "typed.jpg", "listed.jpg", "plain.jpg"},
+                                  kAutomaticDelay, std::nullopt,
+                                  {"At the lake", "Ducks", "Pier", "Sunset", "", "Boats", "Typed",
+                                   "Listed, with a tab\tinside", ""}));
+
+    ASSERT_EQ(Run({"-o", "{dir}/show.htm", "--list", "{dir}/list.txt", "{dir}/exif.jpg"}),
+              kPageWritten);
+    EXPECT_EQ(
+        ArrayText(Path(u"show.htm"_s)),
+        QByteArray("'listed.jpg\\u0009Listed, with a tab\\u0009inside','plain.jpg','exif.jpg'"));
 }
 
 TEST_F(PageCommandTest, WritesOverAFileThatNoImageLeadsTo) {
