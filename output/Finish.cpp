@@ -29,7 +29,8 @@ FileError FileErrorOf(Refusal refusal) {
 
 FileResult CheckOutputPath(const QString& outputPath, bool custom, const QString& scratchDir) {
     QStringList readFiles = {ScratchFilePath(scratchDir, kListItemsFile),
-                             ScratchFilePath(scratchDir, kListFilesFile)};
+                             ScratchFilePath(scratchDir, kListFilesFile),
+                             ScratchFilePath(scratchDir, kListCaptionsFile)};
     if (custom)
         readFiles.append(ScratchFilePath(scratchDir, kSpeedFile));
     if (OutputIsASource(outputPath, readFiles))
@@ -54,6 +55,9 @@ SlideshowRead ReadSlideshow(bool custom, const QString& scratchDir) {
     read.list = list.identity;
     read.files = list.filesIdentity;
     read.fileRows = std::move(list.fileRows);
+    read.captions = list.captionsIdentity;
+    if (!list.captions.isEmpty())
+        read.slideshow.captions = ImageTexts(list.captions);
     read.slideshow.images = std::move(list.images);
     if (!list.file.ok()) {
         read.result = list.file;
@@ -106,7 +110,8 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& 
         read.custom ? request.styleBlock : LoadPageText(IDS_HTML_STYLE_DEFAULT);
     if (FileResult written =
             WriteWholeFile(outputPath, BuildPage(request.page, images, read.slideshow.delay,
-                                                 read.custom ? request.look : std::nullopt, style));
+                                                 read.custom ? request.look : std::nullopt, style,
+                                                 read.slideshow.captions));
         !written.ok())
         return NotWritten(written);
 
@@ -114,6 +119,8 @@ SlideshowWritten WriteSlideshow(const QString& outputPath, const SlideshowRead& 
     FileResult removed = RemoveScratchFile(kListItemsFile, read.list, read.scratchDir);
     if (removed.ok() && !(read.files == FileIdentity{}))
         removed = RemoveScratchFile(kListFilesFile, read.files, read.scratchDir);
+    if (removed.ok() && !(read.captions == FileIdentity{}))
+        removed = RemoveScratchFile(kListCaptionsFile, read.captions, read.scratchDir);
     if (removed.ok() && read.custom)
         removed = RemoveScratchFile(kSpeedFile, read.speed, read.scratchDir);
     return {true, removed};

@@ -18,6 +18,7 @@ struct [[nodiscard]] SlideshowRead {
     // The rows that came from image files, and the "listfiles" that named them.
     QList<qsizetype> fileRows;
     FileIdentity files;
+    FileIdentity captions; // the "listcaptions" that gave slideshow.captions
     FileIdentity speed;
 };
 

@@ -137,6 +137,24 @@ FileResult WriteScratchFile(const QString& path, const QByteArray& bytes) {
     return FileResult::Success();
 }
 
+// A file that says more of the list's rows, written whole, or removed when it
+// has nothing to say: one left by an earlier list would speak of rows of this
+// one. One that another window holds is that window's.
+FileResult WriteBesideTheList(const QString& path, const QByteArray& records) {
+    if (!records.isEmpty())
+        return WriteScratchFile(path, records);
+    LockedFile earlier;
+    if (FileResult opened = earlier.Open(path, LockedFile::ReadOnly); !opened.ok()) {
+        if (FileResult refused = InUseUnlessHeldHere(path, opened);
+            refused.error == FileError::InUseByAnotherWindow)
+            return refused;
+    }
+    HeldScratchFiles::Instance().Release(path);
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return FileResult::FromErrno(path, errno);
+    return FileResult::Success();
+}
+
 } // namespace
 
 QString DefaultScratchDir() {
@@ -162,7 +180,7 @@ QString ScratchFilePath(const QString& scratchDir, const char* name) {
 }
 
 FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir,
-                          const QList<qsizetype>& fileRows) {
+                          const QList<qsizetype>& fileRows, const QByteArrayList& captions) {
     QByteArray records;
     records.reserve(images.TextBytes() + 2 * images.size());
     for (const QByteArrayView image : images) {
@@ -173,25 +191,21 @@ FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir,
         !written.ok())
         return written;
 
-    const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
-    if (fileRows.isEmpty()) {
-        // One left by an earlier list would name rows of this one; one that
-        // another window holds is that window's.
-        LockedFile earlier;
-        if (FileResult opened = earlier.Open(filesPath, LockedFile::ReadOnly); !opened.ok()) {
-            if (FileResult refused = InUseUnlessHeldHere(filesPath, opened);
-                refused.error == FileError::InUseByAnotherWindow)
-                return refused;
-        }
-        HeldScratchFiles::Instance().Release(filesPath);
-        if (::unlink(QFile::encodeName(filesPath).constData()) != 0 && errno != ENOENT)
-            return FileResult::FromErrno(filesPath, errno);
-        return FileResult::Success();
-    }
     QByteArray rows;
     for (const qsizetype row : fileRows)
         rows += QByteArray::number(row) + "\r\n";
-    return WriteScratchFile(filesPath, rows);
+    if (FileResult written = WriteBesideTheList(ScratchFilePath(scratchDir, kListFilesFile), rows);
+        !written.ok())
+        return written;
+    QByteArray captioned;
+    for (qsizetype row = 0; row < captions.size(); ++row) {
+        if (captions.at(row).isEmpty())
+            continue;
+        QByteArray caption = captions.at(row);
+        caption.replace('\r', ' ').replace('\n', ' ');
+        captioned += QByteArray::number(row) + '\t' + caption + "\r\n";
+    }
+    return WriteBesideTheList(ScratchFilePath(scratchDir, kListCaptionsFile), captioned);
 }
 
 FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir) {
@@ -206,11 +220,11 @@ ListItemsRead ReadListItems(const QString& scratchDir) {
     if (!read.file.ok())
         return read;
 
-    const QString filesPath = ScratchFilePath(scratchDir, kListFilesFile);
     QByteArray rows;
-    if (FileResult files = ReadScratchFile(filesPath, read.filesIdentity, rows); !files.ok()) {
-        if (files.systemError != ENOENT)
-            read.file = files;
+    if (FileResult files =
+            ReadScratchFile(ScratchFilePath(scratchDir, kListFilesFile), read.filesIdentity, rows);
+        !files.ok() && files.systemError != ENOENT) {
+        read.file = files;
         return read;
     }
     for (const QByteArrayView line : ListLines(rows)) {
@@ -220,6 +234,23 @@ ListItemsRead ReadListItems(const QString& scratchDir) {
         if (number && row >= 0 && row < read.images.size() &&
             (read.fileRows.isEmpty() || row > read.fileRows.constLast()))
             read.fileRows.append(row);
+    }
+
+    QByteArray captioned;
+    if (FileResult captions = ReadScratchFile(ScratchFilePath(scratchDir, kListCaptionsFile),
+                                              read.captionsIdentity, captioned);
+        !captions.ok() && captions.systemError != ENOENT) {
+        read.file = captions;
+        return read;
+    }
+    for (const QByteArrayView line : ListLines(captioned)) {
+        const qsizetype tab = line.indexOf('\t');
+        bool number = false;
+        const qsizetype row = tab > 0 ? line.first(tab).toLongLong(&number) : -1;
+        if (!number || row < 0 || row >= read.images.size())
+            continue; // a row of no list of these
+        read.captions.resize(read.images.size());
+        read.captions[row] = line.sliced(tab + 1).toByteArray();
     }
     return read;
 }

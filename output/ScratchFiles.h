@@ -21,6 +21,9 @@ inline constexpr char kSpeedFile[] = "speed";
 // of those rows, one decimal number per line, so that Finish can make their
 // addresses relative to the page's folder.
 inline constexpr char kListFilesFile[] = "listfiles";
+// Beside "listitems" when rows of the list have captions: for each such row,
+// a line of its index, a tab and its caption.
+inline constexpr char kListCaptionsFile[] = "listcaptions";
 
 // Which file a name led to when it was read, so that only that file is deleted.
 struct FileIdentity {
@@ -39,6 +42,10 @@ struct [[nodiscard]] ListItemsRead {
     // any, filesIdentity is the "listfiles" that named them.
     QList<qsizetype> fileRows;
     FileIdentity filesIdentity;
+    // The caption of each row, empty for none; empty altogether when no
+    // "listcaptions" gave one, and then captionsIdentity is none.
+    QByteArrayList captions;
+    FileIdentity captionsIdentity;
 };
 
 struct [[nodiscard]] SpeedRead {
@@ -55,16 +62,19 @@ QString ScratchFilePath(const QString& scratchDir, const char* name);
 // One record per image text, each ending in CR LF, replacing any earlier file
 // whole; a symbolic link of that name is replaced, never written through.
 // fileRows, the rows whose text is the address of an image file, go to
-// "listfiles"; with none, an earlier "listfiles" is removed.
+// "listfiles", and the rows' captions (by row, empty for none; a line break in
+// one becomes a blank) to "listcaptions"; with none, an earlier file of that
+// name is removed.
 FileResult WriteListItems(const ImageTexts& images, const QString& scratchDir = {},
-                          const QList<qsizetype>& fileRows = {});
+                          const QList<qsizetype>& fileRows = {},
+                          const QByteArrayList& captions = {});
 // The delay text alone, no line end.
 FileResult WriteSpeed(const QByteArray& delay, const QString& scratchDir = {});
 
 // The lines up to the first empty one (or the end); LF or CR LF ends a line.
-// The speed is the first line. The list comes with its rows from files; a
-// missing "listfiles" means none. Only a regular file is read, and the read never
-// waits. Neither reader deletes its file: the caller does once the data is safe.
+// The speed is the first line. The list comes with its rows from files and
+// its captions; a missing "listfiles" or "listcaptions" means none. Only a regular file is read,
+// and the read never waits. Neither reader deletes its file: the caller does once the data is safe.
 ListItemsRead ReadListItems(const QString& scratchDir = {});
 SpeedRead ReadSpeed(const QString& scratchDir = {});
 

@@ -5,6 +5,7 @@
 #include "FolderFacts.h"
 #include "ImageAddress.h"
 #include "ImageLimit.h"
+#include "PageTexts.h"
 #include "ResponsivePage.h"
 #include "ScratchDirTest.h"
 #include "ScratchFiles.h"
@@ -149,6 +150,24 @@ TEST_F(FinishTest, TheResponsivePageIsWrittenFromTheSameRead) {
     EXPECT_EQ(ReadBytes(page),
               BuildResponsivePage({"myimage.gif", "../../myimage.gif"}, "500", look));
     EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
+}
+
+// Captions reach the responsive page and leave with the list; the classic page
+// has no place for them.
+TEST_F(FinishTest, CaptionsReachTheResponsivePageAndGoWithTheList) {
+    for (const PageKind kind : {PageKind::Responsive, PageKind::Classic}) {
+        ASSERT_TRUE(WriteListItems({"a.gif", "b.gif"}, m_scratch.path(), {}, {"", "Ducks"}).ok());
+        const QString page = OutputPath(u"show.htm"_s);
+        const SlideshowWritten written =
+            WriteSlideshow(page, ReadSlideshow(false, m_scratch.path()), PageRequest{kind, {}, {}});
+        ASSERT_TRUE(written.pageWritten && written.result.ok()) << int(written.result.error);
+        EXPECT_EQ(ReadBytes(page), kind == PageKind::Responsive
+                                       ? BuildResponsivePage({"a.gif", "b.gif"}, kAutomaticDelay,
+                                                             std::nullopt, {"", "Ducks"})
+                                       : BuildSlideshowPage({"a.gif", "b.gif"}, kAutomaticDelay,
+                                                            LoadPageText(IDS_HTML_STYLE_DEFAULT)));
+        EXPECT_TRUE(Entries(m_scratch.path()).isEmpty());
+    }
 }
 
 // The page never replaces one of its own pictures, however its text leads

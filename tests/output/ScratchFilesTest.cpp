@@ -78,6 +78,25 @@ TEST_F(ScratchFilesTest, RowsFromFilesGoBesideTheListAndOnlyWithIt) {
     EXPECT_EQ(ReadBytes(ScratchPath("listfiles")), "0\r\n");
 }
 
+// Captions go beside the list by row, on one line each, and only with their list.
+TEST_F(ScratchFilesTest, CaptionsGoBesideTheListAndOnlyWithIt) {
+    const ImageTexts images = {"a.gif", "b.gif", "c.gif"};
+    ASSERT_TRUE(
+        WriteListItems(images, m_scratch.path(), {}, {"At the lake", "", "Two\r\nlines"}).ok());
+    EXPECT_EQ(ReadBytes(ScratchPath("listcaptions")), "0\tAt the lake\r\n2\tTwo  lines\r\n");
+    ListItemsRead read = ReadListItems(m_scratch.path());
+    ASSERT_TRUE(read.file.ok());
+    EXPECT_EQ(read.captions, (QByteArrayList{"At the lake", "", "Two  lines"}));
+
+    ASSERT_TRUE(WriteListItems(images, m_scratch.path(), {}, {"", "", ""}).ok());
+    EXPECT_FALSE(QFile::exists(ScratchPath("listcaptions")));
+    EXPECT_TRUE(ReadListItems(m_scratch.path()).captions.isEmpty());
+
+    // Rows the list does not have are no rows of it; a tab inside a caption is the caption's.
+    WriteBytes(ScratchPath("listcaptions"), "3\tGone\r\nx\tNo\r\n\tNone\r\n1\tA\tB\r\n");
+    EXPECT_EQ(ReadListItems(m_scratch.path()).captions, (QByteArrayList{"", "A\tB", ""}));
+}
+
 TEST_F(ScratchFilesTest, MissingFilesAreReportedAndReadAsNothing) {
     const ListItemsRead list = ReadListItems(m_scratch.path());
     EXPECT_EQ(list.file.path, ScratchPath("listitems"));
