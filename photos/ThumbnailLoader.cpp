@@ -2,9 +2,9 @@
 
 #include <QThread>
 
-ThumbnailLoader::ThumbnailLoader(const ThumbnailCache& cache, ThumbnailCache::Size size,
-                                 int threads, QObject* parent)
-    : QObject(parent), m_cache(cache), m_size(size) {
+ThumbnailLoader::ThumbnailLoader(ThumbnailCache cache, ThumbnailCache::Size size, int threads,
+                                 QObject* parent)
+    : QObject(parent), m_cache(std::move(cache)), m_size(size) {
     m_pool.setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
 }
 

@@ -19,7 +19,7 @@ class ThumbnailLoader : public QObject {
 
   public:
     // threads: thumbnails made at once; 0: one per core.
-    ThumbnailLoader(const ThumbnailCache& cache, ThumbnailCache::Size size, int threads = 0,
+    ThumbnailLoader(ThumbnailCache cache, ThumbnailCache::Size size, int threads = 0,
                     QObject* parent = nullptr);
     // Drops the queue and waits for the thumbnails being made; their signals never come.
     ~ThumbnailLoader() override;

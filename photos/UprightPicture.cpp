@@ -13,8 +13,8 @@ QSize Fitted(QSize size, int longestSide) {
     if (longest <= longestSide)
         return size;
     const double scale = double(longestSide) / longest;
-    return QSize(std::max(1, int(std::lround(size.width() * scale))),
-                 std::max(1, int(std::lround(size.height() * scale))));
+    return {std::max(1, int(std::lround(size.width() * scale))),
+            std::max(1, int(std::lround(size.height() * scale)))};
 }
 
 // The size libjpeg decodes to at the smallest of its scales 1/2, 1/4, 1/8

@@ -382,6 +382,7 @@ TEST_F(ThumbnailCacheTest, ThreadsShareTheCache) {
     const QString picture = Save(u"photo.jpg"_s, MarkedPicture({1200, 900}));
     std::vector<ThumbnailCache::Result> results(4);
     std::vector<std::thread> threads;
+    threads.reserve(results.size());
     for (ThumbnailCache::Result& result : results)
         threads.emplace_back([&] { result = m_cache.Thumbnail(picture, Size::Normal); });
     for (std::thread& thread : threads)

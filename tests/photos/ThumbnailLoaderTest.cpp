@@ -28,7 +28,7 @@ class ThumbnailLoaderTest : public ::testing::Test {
     static void TearDownTestSuite() { delete application; }
 
     QString Picture(const QString& name) {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         EXPECT_TRUE(MarkedPicture({400, 300}).save(path, "jpeg"));
         return path;
     }
