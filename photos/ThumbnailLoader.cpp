@@ -16,8 +16,10 @@ ThumbnailLoader::~ThumbnailLoader() {
 
 void ThumbnailLoader::Request(const QString& path) {
     const std::lock_guard lock(m_mutex);
-    m_queue.removeOne(path);
-    m_queue.append(path);
+    if (const auto queued = m_queued.constFind(path); queued != m_queued.cend())
+        m_queue.erase(*queued);
+    m_queue.emplace(++m_requests, path);
+    m_queued.insert(path, m_requests);
     if (!m_startPending) {
         m_startPending = true;
         QMetaObject::invokeMethod(this, &ThumbnailLoader::StartWorkers, Qt::QueuedConnection);
@@ -26,12 +28,16 @@ void ThumbnailLoader::Request(const QString& path) {
 
 void ThumbnailLoader::Drop(const QString& path) {
     const std::lock_guard lock(m_mutex);
-    m_queue.removeOne(path);
+    if (const auto queued = m_queued.constFind(path); queued != m_queued.cend()) {
+        m_queue.erase(*queued);
+        m_queued.erase(queued);
+    }
 }
 
 void ThumbnailLoader::DropAll() {
     const std::lock_guard lock(m_mutex);
     m_queue.clear();
+    m_queued.clear();
 }
 
 void ThumbnailLoader::StartWorkers() {
@@ -39,8 +45,8 @@ void ThumbnailLoader::StartWorkers() {
     m_startPending = false;
     // Running workers take new requests too, but may be busy: one more for
     // each request, up to the limit. One that finds nothing left ends.
-    for (qsizetype started = 0; m_workers < m_pool.maxThreadCount() && started < m_queue.size();
-         ++started) {
+    for (qsizetype started = 0;
+         m_workers < m_pool.maxThreadCount() && started < qsizetype(m_queue.size()); ++started) {
         ++m_workers;
         m_pool.start([this] { Work(); });
     }
@@ -51,11 +57,14 @@ void ThumbnailLoader::Work() {
         QString path;
         {
             const std::lock_guard lock(m_mutex);
-            if (m_queue.isEmpty()) {
+            if (m_queue.empty()) {
                 --m_workers;
                 return;
             }
-            path = m_queue.takeLast();
+            const auto next = std::prev(m_queue.end());
+            path = next->second;
+            m_queue.erase(next);
+            m_queued.remove(path);
         }
         ThumbnailCache::Result made = m_cache.Thumbnail(path, m_size);
         // Signalled from the loader's thread, where receivers expect it and

@@ -3,11 +3,12 @@
 #include "FileResult.h"
 #include "ThumbnailCache.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QThreadPool>
+#include <map>
 #include <mutex>
 
 // Makes thumbnails of one size on worker threads for a list that shows them:
@@ -44,7 +45,11 @@ class ThumbnailLoader : public QObject {
     const ThumbnailCache m_cache;
     const ThumbnailCache::Size m_size;
     std::mutex m_mutex;
-    QStringList m_queue; // the next one last
+    // By the order of their requests, the next one last, and the other way
+    // round: thousands of rows asked again stay cheap.
+    std::map<quint64, QString> m_queue;
+    QHash<QString, quint64> m_queued;
+    quint64 m_requests = 0;
     int m_workers = 0;
     bool m_startPending = false;
     QThreadPool m_pool; // last, so that it is gone before what its workers use
