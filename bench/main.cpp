@@ -37,6 +37,8 @@ constexpr Figure kFigures[] = {
     {"kinetara-page-49900", "BM_PageProgram/49900", "BM_CpPage/49900"},
     {"web-copies-vips", "BM_WebCopies", "BM_VipsThumbnail"},
     {"web-copies-imagemagick", "BM_WebCopies", "BM_ImageMagick"},
+    {"thumbnails-24mp-128", "BM_Thumbnails/128", "BM_ScaledDecode/128"},
+    {"thumbnails-24mp-256", "BM_Thumbnails/256", "BM_ScaledDecode/256"},
 };
 
 // Shows the aggregates only, and keeps every repetition's time per iteration.

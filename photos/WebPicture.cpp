@@ -1,56 +1,19 @@
 #include "WebPicture.h"
 
-#include "HeifPicture.h"
 #include "PictureMetadata.h"
+#include "UprightPicture.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
-#include <QTransform>
 #include <cerrno>
-#include <cmath>
 
 namespace {
 
 // The formats every browser shows, whose original bytes can stand in for a copy.
 bool BrowsersShow(const QByteArray& format) {
     return format == "jpeg" || format == "png" || format == "gif" || format == "webp";
-}
-
-QSize Fitted(QSize size, int longestSide) {
-    const int longest = std::max(size.width(), size.height());
-    if (longest <= longestSide)
-        return size;
-    const double scale = double(longestSide) / longest;
-    return QSize(std::max(1, int(std::lround(size.width() * scale))),
-                 std::max(1, int(std::lround(size.height() * scale))));
-}
-
-// The size libjpeg decodes to at the smallest of its scales 1/2, 1/4, 1/8
-// that still gives at least target, so that the last step is a smooth one.
-QSize DecoderSize(QSize stored, QSize target) {
-    QSize best = stored;
-    for (int denominator = 2; denominator <= 8; denominator *= 2) {
-        const QSize scaled((stored.width() + denominator - 1) / denominator,
-                           (stored.height() + denominator - 1) / denominator);
-        if (scaled.width() < target.width() || scaled.height() < target.height())
-            break;
-        best = scaled;
-    }
-    return best;
-}
-
-// As Qt applies an EXIF orientation: mirror, then turn a quarter clockwise.
-QImage Upright(QImage image, QImageIOHandler::Transformations transformation) {
-    if (transformation == QImageIOHandler::TransformationNone)
-        return image;
-    image = std::move(image).mirrored(transformation & QImageIOHandler::TransformationMirror,
-                                      transformation & QImageIOHandler::TransformationFlip);
-    if (transformation & QImageIOHandler::TransformationRotate90)
-        image = image.transformed(QTransform().rotate(90));
-    return image;
 }
 
 bool IsTransparent(const QImage& image) {
@@ -92,47 +55,21 @@ WebPicture MakeWebPicture(const QString& path, const WebCopySettings& settings) 
         return {FileResult::FromErrno(path, EIO), {}, {}};
     file.close();
 
-    QImage image;
-    PictureMetadata metadata;
-    QByteArray format;
-    if (LooksLikeHeif(original.left(64))) {
-        HeifPicture heif = ReadHeifPicture(path);
-        if (heif.image.isNull())
-            return Failure(path, FileError::NotAPicture);
-        image = Fitted(heif.image.size(), settings.longestSide) == heif.image.size()
-                    ? std::move(heif.image)
-                    : heif.image.scaled(Fitted(heif.image.size(), settings.longestSide),
-                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        metadata = PictureMetadata::OfExifBlock(heif.exif);
-    } else {
-        QBuffer buffer(const_cast<QByteArray*>(&original));
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(false);
-        format = reader.format();
-        if (format.isEmpty())
-            return Failure(path, FileError::NotAPicture);
-        // An animation would lose its frames: it goes as it is.
-        if (reader.supportsAnimation() && reader.imageCount() > 1)
-            return {FileResult::Success(), original,
-                    QString::fromLatin1(format == "jpeg" ? "jpg" : format)};
-        const QSize stored = reader.size();
-        const QImageIOHandler::Transformations transformation = reader.transformation();
-        QSize target;
-        if (stored.isValid()) {
-            target = Fitted(stored, settings.longestSide);
-            if (target != stored && format == "jpeg")
-                reader.setScaledSize(DecoderSize(stored, target));
-        }
-        if (!reader.read(&image))
-            return Failure(path, FileError::NotAPicture);
-        if (!target.isValid())
-            target = Fitted(image.size(), settings.longestSide);
-        if (image.size() != target)
-            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image = Upright(std::move(image), transformation);
-        metadata = PictureMetadata::OfFile(path);
-    }
+    QBuffer buffer(const_cast<QByteArray*>(&original));
+    buffer.open(QIODevice::ReadOnly);
+    UprightPicture decoded =
+        DecodeUpright(&buffer, path, settings.longestSide, Animation::LeftUndecoded);
+    const QByteArray& format = decoded.format;
+    // An animation would lose its frames: it goes as it is.
+    if (decoded.animated)
+        return {FileResult::Success(), original,
+                QString::fromLatin1(format == "jpeg" ? "jpg" : format)};
+    if (decoded.image.isNull())
+        return Failure(path, FileError::NotAPicture);
+    QImage image = std::move(decoded.image);
+    const PictureMetadata metadata = format.isEmpty()
+                                         ? PictureMetadata::OfExifBlock(decoded.heifExif)
+                                         : PictureMetadata::OfFile(path);
 
     // A profile Qt understands is converted to sRGB, which a browser assumes
     // of a picture without one; one it does not travels with the copy as it is.
