@@ -22,61 +22,8 @@
 #include <QPainter>
 #include <QTreeWidget>
 #include <QUrl>
-#include <utility>
 
 namespace {
-
-// A row of the list. One that came from a file shows it as a file, with a note
-// on where the page will find it. The file is no item data, so that moving a
-// row changes the view once, as moving a text does.
-class ImageRow : public QTreeWidgetItem {
-  public:
-    ImageRow(const QString& order, QIcon fileIcon, QString fileNote)
-        : QTreeWidgetItem({order}), m_fileIcon(std::move(fileIcon)),
-          m_fileNote(std::move(fileNote)) {
-        setFlags(flags() & ~Qt::ItemIsEditable);
-    }
-
-    const QString& File() const { return m_file; }
-    void SetImage(const QString& text, const QString& file) {
-        m_file = file;
-        if (text == this->text(ImagePage::ColumnImage))
-            emitDataChanged();
-        else
-            setText(ImagePage::ColumnImage, text);
-    }
-
-    QVariant data(int column, int role) const override {
-        if (column == ImagePage::ColumnImage &&
-            (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
-             role == Qt::AccessibleDescriptionRole)) {
-            if (m_file.isEmpty())
-                return {};
-            return role == Qt::DecorationRole ? QVariant(m_fileIcon)
-                                              : QVariant(m_fileNote.arg(m_file));
-        }
-        return QTreeWidgetItem::data(column, role);
-    }
-
-  private:
-    QIcon m_fileIcon;
-    QString m_fileNote; // %1 the file
-    QString m_file;     // empty for a typed address
-};
-
-// The file a row of the list came from; rows are ImageRows, and anything else
-// is treated as typed.
-QString FileOf(const QTreeWidgetItem* item) {
-    const auto* row = dynamic_cast<const ImageRow*>(item);
-    return row ? row->File() : QString();
-}
-
-void SetImage(QTreeWidgetItem* item, const QString& text, const QString& file) {
-    if (auto* row = dynamic_cast<ImageRow*>(item))
-        row->SetImage(text, file);
-    else
-        item->setText(ImagePage::ColumnImage, text);
-}
 
 // The local files among dropped URLs, in their order; the rest go to notFiles.
 QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
@@ -100,7 +47,10 @@ ImagePage::ImagePage()
       m_fileIcon(QIcon::fromTheme(QStringLiteral("image-x-generic"),
                                   style()->standardIcon(QStyle::SP_FileIcon))),
       m_windowMenu(new WindowMenu(this)),
-      m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)) {
+      m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)),
+      m_undo(new QAction(MessageText(Message::UndoCommand), this)),
+      m_redo(new QAction(MessageText(Message::RedoCommand), this)),
+      m_list(*m_imageList, m_fileIcon, MessageText(Message::ImageFileRow)) {
     connect(m_windowMenu, &WindowMenu::CommandChosen, this,
             [this](unsigned id) { OnSysCommand(id); });
     OnClicked(IDC_ADD, [this] { OnAdd(); });
@@ -129,6 +79,19 @@ void ImagePage::OnInitDialog() {
     connect(m_addImageFiles, &QAction::triggered, this, &ImagePage::OnAddImageFiles);
     addAction(m_addImageFiles);
 
+    // The page's keys, but the image box keeps its own: it takes them first
+    // while it has the focus, for the text typed in it.
+    QUndoStack& history = m_list.History();
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_undo->setEnabled(false);
+    connect(m_undo, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(&history, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    m_redo->setShortcuts(QKeySequence::Redo);
+    m_redo->setEnabled(false);
+    connect(m_redo, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    addActions({m_undo, m_redo});
+
     // As file managers and mail programs do, the empty list says what it takes.
     m_emptyListHint = MessageText(Message::EmptyListHint)
                           .arg(m_addImageFiles->shortcut().toString(QKeySequence::NativeText));
@@ -156,6 +119,8 @@ void ImagePage::DrawEmptyListHint() {
 void ImagePage::ShowListMenu(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(m_addImageFiles);
+    menu.addSeparator();
+    menu.addActions({m_undo, m_redo});
     menu.exec(m_imageList->viewport()->mapToGlobal(at));
 }
 
@@ -164,21 +129,26 @@ void ImagePage::OnAddImageFiles() {
 }
 
 void ImagePage::AddImageFiles(const QStringList& filePaths) {
-    QList<ImageCell> cells;
-    cells.reserve(filePaths.size());
+    InsertImageFiles(m_list.Count(), filePaths);
+}
+
+void ImagePage::InsertImageFiles(int at, const QStringList& filePaths) {
+    QList<ImageList::Image> images;
+    images.reserve(filePaths.size());
     for (const QString& path : filePaths) {
         // A drop may bring ten thousand files, each path already absolute.
         const QString file =
             QDir::cleanPath(path.startsWith(u'/') ? path : QFileInfo(path).absoluteFilePath());
         // The name is what a page beside the file holds; the note on the row
         // says that any other page holds the way there from its folder.
-        cells.append({file.mid(file.lastIndexOf(u'/') + 1), file});
+        images.append({file.mid(file.lastIndexOf(u'/') + 1), file});
     }
-    AppendRows(cells);
+    // Selected, so that they can be moved on together.
+    m_list.Insert(at, images, ImageList::Selected::Added);
 }
 
 QString ImagePage::FileOfRow(int row) const {
-    return FileOf(m_imageList->topLevelItem(row));
+    return m_list.ImageAt(row).file;
 }
 
 bool ImagePage::eventFilter(QObject* watched, QEvent* event) {
@@ -244,75 +214,48 @@ void ImagePage::OnAdd() {
         Platform::ShowMessage(this, RefusalText({*refused}, {}));
         return;
     }
-    AppendRows({{image, {}}});
-}
-
-void ImagePage::AppendRows(const QList<ImageCell>& cells) {
-    // One insertion for all rows: the view lays itself out once.
-    const int count = m_imageList->topLevelItemCount();
-    const QString fileNote = MessageText(Message::ImageFileRow);
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(cells.size());
-    for (const ImageCell& cell : cells) {
-        auto* row = new ImageRow(QString::number(count + rows.size()), m_fileIcon, fileNote);
-        row->SetImage(cell.text, cell.file);
-        rows.append(row);
-    }
-    m_imageList->insertTopLevelItems(count, rows);
+    m_list.Insert(m_list.Count(), {{image, {}}}, ImageList::Selected::InPlace);
 }
 
 int ImagePage::FirstSelectedRow() const {
-    // The selection model keeps ranges of rows: the lowest top among them, so
-    // a list of any length is not walked row by row.
-    int first = -1;
-    const QItemSelection selection = m_imageList->selectionModel()->selection();
-    for (const QItemSelectionRange& range : selection) {
-        if (range.left() == ColumnOrder && (first < 0 || range.top() < first))
-            first = range.top();
-    }
-    return first;
+    const ImageList::Selection selection = m_list.CurrentSelection();
+    return selection.ranges.isEmpty() ? -1 : selection.ranges.first().first;
 }
 
-void ImagePage::SwapImageTexts(int row, int otherRow) {
-    QTreeWidgetItem* first = m_imageList->topLevelItem(row);
-    QTreeWidgetItem* second = m_imageList->topLevelItem(otherRow);
-    const QString text = first->text(ColumnImage);
-    const QString file = FileOf(first);
-    SetImage(first, second->text(ColumnImage), FileOf(second));
-    SetImage(second, text, file);
+void ImagePage::SwapImages(int row) {
+    // The selection stays on its row, as it always has with Up and Down.
+    m_list.Reorder(row, {1, 0}, ImageList::Selected::InPlace);
     m_imageList->setFocus();
 }
 
 void ImagePage::OnUp() {
     const int row = FirstSelectedRow();
     if (row > 0)
-        SwapImageTexts(row - 1, row);
+        SwapImages(row - 1);
 }
 
 void ImagePage::OnDown() {
     const int row = FirstSelectedRow();
-    if (row >= 0 && row + 1 < m_imageList->topLevelItemCount())
-        SwapImageTexts(row, row + 1);
+    if (row >= 0 && row + 1 < m_list.Count())
+        SwapImages(row);
 }
 
 void ImagePage::OnRemove() {
-    const int row = FirstSelectedRow();
-    if (row >= 0)
-        delete m_imageList->takeTopLevelItem(row);
+    m_list.Remove(FirstSelectedRow());
 }
 
 void ImagePage::OnNext() {
-    const int count = m_imageList->topLevelItemCount();
+    const int count = m_list.Count();
     QByteArrayList images;
     images.reserve(count);
     QList<qsizetype> fileRows;
     for (int row = 0; row < count; ++row) {
         // The page's folder is not known yet: Finish makes the address relative.
-        if (const QString file = FileOfRow(row); !file.isEmpty()) {
-            images.append(AddressOfFile(file).toUtf8());
+        if (const ImageList::Image image = m_list.ImageAt(row); !image.file.isEmpty()) {
+            images.append(AddressOfFile(image.file).toUtf8());
             fileRows.append(row);
         } else {
-            images.append(m_imageList->topLevelItem(row)->text(ColumnImage).toUtf8());
+            images.append(image.text.toUtf8());
         }
     }
     const Slideshow slideshow{ImageTexts(images), {}, {}};

@@ -83,6 +83,13 @@ QString Text(Message message) {
     case Message::AddImageFilesCommand:
         //: A menu command; & marks the access letter.
         return QCoreApplication::translate("ImagePage", "&Add image files...");
+    case Message::UndoCommand:
+        //: A menu command of the image list: takes back its last change. & marks the access
+        //: letter.
+        return QCoreApplication::translate("ImagePage", "&Undo");
+    case Message::RedoCommand:
+        //: A menu command of the image list: makes the change Undo took back again.
+        return QCoreApplication::translate("ImagePage", "&Redo");
     case Message::EmptyListHint:
         //: %1 the shortcut of AddImageFilesCommand
         return QCoreApplication::translate("ImagePage",

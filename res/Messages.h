@@ -26,6 +26,8 @@ enum class Message {
     ImageOnNoLocalFile,
     AndMore,
     AddImageFilesCommand,
+    UndoCommand,
+    RedoCommand,
     EmptyListHint,
     ImageFileRow,
     AddImageFilesCaption,

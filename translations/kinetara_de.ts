@@ -458,6 +458,16 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
         <source>Please place the proper image file name.</source>
         <translation>Bitte geben Sie einen gültigen Bilddateinamen ein.</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>A menu command of the image list: takes back its last change. &amp; marks the access letter.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>A menu command of the image list: makes the change Undo took back again.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>ListMessage</name>

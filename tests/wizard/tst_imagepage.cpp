@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <sys/file.h>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,18 @@ class ImagePageTest : public QObject {
             for (int row = 0; row < list->topLevelItemCount(); ++row)
                 texts.append(list->topLevelItem(row)->text(column));
             return texts;
+        }
+        // Each row as its order, image and file, marked when selected; then the current row.
+        QStringList State() const {
+            QStringList rows;
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = list->topLevelItem(row);
+                rows.append(item->text(ImagePage::ColumnOrder) + u' ' +
+                            item->text(ImagePage::ColumnImage) + u' ' + page.FileOfRow(row) +
+                            (item->isSelected() ? u" selected"_s : QString()));
+            }
+            rows.append(u"current "_s + QString::number(list->currentIndex().row()));
+            return rows;
         }
         QList<int> SelectedRows() const {
             QList<int> rows;
@@ -75,6 +88,9 @@ class ImagePageTest : public QObject {
         QCoreApplication::sendEvent(target, &drop);
         return drop.isAccepted();
     }
+
+    // A change the user makes to the list.
+    using Change = std::function<void(Page&)>;
 
     // Whether the About box opened while run() ran; it is closed again.
     static bool OpensAboutBox(const std::function<void()>& run) {
@@ -206,6 +222,61 @@ class ImagePageTest : public QObject {
         QVERIFY(page.list->hasFocus());
         page.Press(ImagePage::IDC_UP);
         QCOMPARE(page.Column(ImagePage::ColumnImage), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    }
+
+    void undoAndRedoEachChange_data() {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("add") << Change([](Page& page) { page.Add(u"new.gif"_s); });
+        QTest::newRow("add files") << Change([](Page& page) {
+            page.page.AddImageFiles({u"/pictures/new.jpg"_s, u"/pictures/newer.jpg"_s});
+        });
+        QTest::newRow("remove") << Change([](Page& page) { page.Press(ImagePage::IDC_REMOVE); });
+        QTest::newRow("up") << Change([](Page& page) { page.Press(ImagePage::IDC_UP); });
+        QTest::newRow("down") << Change([](Page& page) { page.Press(ImagePage::IDC_DOWN); });
+    }
+    // Undo brings back the rows, their files and the selection before a
+    // change; Redo what the change made of them.
+    void undoAndRedoEachChange() {
+        QFETCH(Change, change);
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        page.Add(u"a.gif"_s);
+        page.page.AddImageFiles({u"/pictures/b.jpg"_s, u"/pictures/c.jpg"_s});
+        page.Add(u"d.gif"_s);
+        page.list->setCurrentItem(page.list->topLevelItem(3));
+        page.list->topLevelItem(1)->setSelected(true);
+        const QStringList before = page.State();
+        change(page);
+        const QStringList after = page.State();
+        QVERIFY(after != before);
+
+        page.list->setFocus();
+        QTest::keySequence(page.list, QKeySequence::Undo);
+        QCOMPARE(page.State(), before);
+        QTest::keySequence(page.list, QKeySequence::Redo);
+        QCOMPARE(page.State(), after);
+    }
+
+    // While the image box has the focus, Undo is the box's own, even with
+    // nothing left in it to take back.
+    void theImageBoxKeepsItsOwnUndo() {
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        page.Add(u"a.gif"_s);
+        page.path->setFocus();
+        QTest::keyClicks(page.path, u"b"_s);
+        QCOMPARE(page.path->text(), u"a.gifb"_s);
+        QTest::keySequence(page.path, QKeySequence::Undo);
+        QCOMPARE(page.path->text(), u"a.gif"_s);
+        QTest::keySequence(page.path, QKeySequence::Undo);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), QStringList{u"a.gif"_s});
+
+        page.list->setFocus();
+        QTest::keySequence(page.list, QKeySequence::Undo);
+        QCOMPARE(page.list->topLevelItemCount(), 0);
+        QCOMPARE(page.path->text(), u"a.gif"_s);
     }
 
     void nextNeedsTwoImages() {
