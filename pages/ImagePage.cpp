@@ -12,18 +12,29 @@
 #include "WindowMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
+#include <utility>
 
 namespace {
+
+// What this list's own drag carries: the rows themselves stay with the page,
+// which alone takes them, and only while its drag lasts.
+constexpr char kRowsFormat[] = "application/x-kinetara-image-rows";
 
 // The local files among dropped URLs, in their order; the rest go to notFiles.
 QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
@@ -50,6 +61,9 @@ ImagePage::ImagePage()
       m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)),
       m_undo(new QAction(MessageText(Message::UndoCommand), this)),
       m_redo(new QAction(MessageText(Message::RedoCommand), this)),
+      m_moveUp(new QAction(MessageText(Message::MoveUpCommand), this)),
+      m_moveDown(new QAction(MessageText(Message::MoveDownCommand), this)),
+      m_dropMarker(new QWidget(m_listDropArea)), m_dragScroll(new QTimer(this)),
       m_list(*m_imageList, m_fileIcon, MessageText(Message::ImageFileRow)) {
     connect(m_windowMenu, &WindowMenu::CommandChosen, this,
             [this](unsigned id) { OnSysCommand(id); });
@@ -92,6 +106,25 @@ void ImagePage::OnInitDialog() {
     connect(&history, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
     addActions({m_undo, m_redo});
 
+    // What dragging does, from the keyboard: while the list has the focus,
+    // the selected rows move and stay selected.
+    m_moveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_moveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    for (QAction* move : {m_moveUp, m_moveDown})
+        move->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_moveUp, &QAction::triggered, this, [this] { MoveSelectedRows(-1); });
+    connect(m_moveDown, &QAction::triggered, this, [this] { MoveSelectedRows(1); });
+    m_imageList->addActions({m_moveUp, m_moveDown});
+
+    // A line across the list where a drop lands.
+    m_dropMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dropMarker->setAutoFillBackground(true);
+    m_dropMarker->setBackgroundRole(QPalette::Highlight);
+    m_dropMarker->hide();
+    // Near its top or bottom edge a drag scrolls the list, to reach any row.
+    m_dragScroll->setInterval(50);
+    connect(m_dragScroll, &QTimer::timeout, this, &ImagePage::ScrollWhileDragging);
+
     // As file managers and mail programs do, the empty list says what it takes.
     m_emptyListHint = MessageText(Message::EmptyListHint)
                           .arg(m_addImageFiles->shortcut().toString(QKeySequence::NativeText));
@@ -120,8 +153,17 @@ void ImagePage::ShowListMenu(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(m_addImageFiles);
     menu.addSeparator();
+    const int count = m_list.Count();
+    const QList<int> selected = m_list.SelectedRows();
+    m_moveUp->setEnabled(!selected.isEmpty() && selected.first() > 0);
+    m_moveDown->setEnabled(!selected.isEmpty() && selected.last() + 1 < count);
+    menu.addActions({m_moveUp, m_moveDown});
+    menu.addSeparator();
     menu.addActions({m_undo, m_redo});
     menu.exec(m_imageList->viewport()->mapToGlobal(at));
+    // Their keys ask nothing of the selection; the menu shows what they would do now.
+    m_moveUp->setEnabled(true);
+    m_moveDown->setEnabled(true);
 }
 
 void ImagePage::OnAddImageFiles() {
@@ -161,34 +203,212 @@ bool ImagePage::eventFilter(QObject* watched, QEvent* event) {
             return false;
         DrawEmptyListHint();
         return true;
+    case QEvent::MouseButtonPress:
+        return OnListPress(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+        return OnListMouseMove(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        // Qt hands the release that ended a drag on once the drag is over; the
+        // list would take it for a click on the row pressed first.
+        return std::exchange(m_dragEnded, false);
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (!LocalFiles(drag->mimeData()->urls()).isEmpty())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+    case QEvent::DragMove:
+        OnDragOver(*static_cast<QDragMoveEvent*>(event));
         return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        QStringList notFiles;
-        AddImageFiles(LocalFiles(drop->mimeData()->urls(), &notFiles));
-        drop->acceptProposedAction();
-        if (!notFiles.isEmpty()) {
-            Platform::ListMessage message{
-                MessageText(Message::DroppedNotFiles), {}, notFiles, 0, [](int count) {
-                    return MessageText(Message::AndMore).arg(count);
-                }};
-            for (const QString& item : notFiles)
-                message.named.append(ShortenedInTheMiddle(item, kDroppedItemShownAtMost));
-            Platform::ShowMessage(this, message);
-        }
+    case QEvent::DragLeave:
+        EndDragOver();
         return true;
-    }
+    case QEvent::Drop:
+        OnDrop(*static_cast<QDropEvent*>(event));
+        return true;
     default:
         return false;
     }
+}
+
+bool ImagePage::OnListPress(const QMouseEvent& press) {
+    m_pressedAt.reset();
+    m_dragEnded = false;
+    // The list selects as ever; a press on a selected row keeps all the
+    // selected rows until the release, so that they can be dragged together.
+    if (press.button() == Qt::LeftButton &&
+        !(press.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+        m_imageList->indexAt(press.position().toPoint()).isValid())
+        m_pressedAt = press.position().toPoint();
+    return false;
+}
+
+bool ImagePage::OnListMouseMove(const QMouseEvent& move) {
+    if (!m_pressedAt)
+        return false;
+    if (!(move.buttons() & Qt::LeftButton)) {
+        m_pressedAt.reset();
+        return false;
+    }
+    // A row pressed and pulled is dragged: no band of selection starts on a row.
+    if ((move.position().toPoint() - *m_pressedAt).manhattanLength() >=
+        QApplication::startDragDistance())
+        DragSelectedRows(*std::exchange(m_pressedAt, std::nullopt));
+    return true;
+}
+
+void ImagePage::DragSelectedRows(const QPoint& pressedAt) {
+    m_draggedRows = m_list.SelectedRows();
+    if (m_draggedRows.isEmpty())
+        return;
+    auto* drag = new QDrag(m_imageList);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kRowsFormat), {});
+    drag->setMimeData(data);
+    // The row pressed goes with the pointer.
+    const QRect pressedRow = m_imageList->visualItemRect(m_imageList->itemAt(pressedAt));
+    drag->setPixmap(m_listDropArea->grab(pressedRow));
+    drag->setHotSpot(pressedAt - pressedRow.topLeft());
+    Platform::RunDrag(drag, Qt::MoveAction, Qt::MoveAction);
+    m_draggedRows.clear();
+    m_dragEnded = true;
+    EndDragOver();
+}
+
+Qt::DropAction ImagePage::DropActionFor(const QDropEvent& drag) const {
+    if (drag.mimeData()->hasFormat(QString::fromLatin1(kRowsFormat)))
+        return m_draggedRows.isEmpty() ? Qt::IgnoreAction : Qt::MoveAction;
+    return LocalFiles(drag.mimeData()->urls()).isEmpty() ? Qt::IgnoreAction : drag.proposedAction();
+}
+
+void ImagePage::OnDragOver(QDragMoveEvent& drag) {
+    // Whether the drag brings files is asked once: it may bring thousands.
+    if (drag.type() == QEvent::DragEnter)
+        m_dropAction = DropActionFor(drag);
+    if (m_dropAction == Qt::IgnoreAction) {
+        drag.ignore();
+        return;
+    }
+    drag.setDropAction(m_dropAction);
+    drag.accept();
+    m_dragAt = drag.position().toPoint();
+    ShowDropMarker();
+    // Within a row's height of the top or the bottom, the list scrolls.
+    const int edge = std::max(m_imageList->sizeHintForRow(0), fontMetrics().height());
+    const bool nearEdge = m_dragAt.y() < edge || m_dragAt.y() >= m_listDropArea->height() - edge;
+    if (!nearEdge)
+        m_dragScroll->stop();
+    else if (!m_dragScroll->isActive())
+        m_dragScroll->start();
+}
+
+void ImagePage::ScrollWhileDragging() {
+    QScrollBar* scrollBar = m_imageList->verticalScrollBar();
+    scrollBar->triggerAction(m_dragAt.y() < m_listDropArea->height() / 2
+                                 ? QAbstractSlider::SliderSingleStepSub
+                                 : QAbstractSlider::SliderSingleStepAdd);
+    ShowDropMarker();
+}
+
+int ImagePage::DropGap(const QPoint& at) const {
+    // The row across the whole width, wherever its columns end.
+    const int x = m_imageList->header()->sectionViewportPosition(ColumnOrder) + 1;
+    const QModelIndex row = m_imageList->indexAt(QPoint(x, at.y()));
+    if (!row.isValid())
+        return at.y() < 0 ? 0 : m_list.Count();
+    const QRect rect = m_imageList->visualRect(row);
+    return row.row() + (at.y() >= rect.top() + rect.height() / 2 ? 1 : 0);
+}
+
+void ImagePage::ShowDropMarker() {
+    const int gap = DropGap(m_dragAt);
+    const int count = m_list.Count();
+    int y = 0;
+    if (gap < count)
+        y = m_imageList->visualItemRect(m_imageList->topLevelItem(gap)).top();
+    else if (count > 0)
+        y = m_imageList->visualItemRect(m_imageList->topLevelItem(count - 1)).bottom() + 1;
+    m_dropMarker->setGeometry(0, std::max(0, y - 1), m_listDropArea->width(), 2);
+    m_dropMarker->show();
+}
+
+void ImagePage::EndDragOver() {
+    m_dropMarker->hide();
+    m_dragScroll->stop();
+}
+
+void ImagePage::OnDrop(QDropEvent& drop) {
+    EndDragOver();
+    const int gap = DropGap(drop.position().toPoint());
+    m_imageList->setFocus(Qt::OtherFocusReason);
+    if (drop.mimeData()->hasFormat(QString::fromLatin1(kRowsFormat))) {
+        if (m_draggedRows.isEmpty()) {
+            drop.ignore();
+            return;
+        }
+        MoveRows(m_draggedRows, gap);
+        drop.setDropAction(Qt::MoveAction);
+        drop.accept();
+        return;
+    }
+    QStringList notFiles;
+    InsertImageFiles(gap, LocalFiles(drop.mimeData()->urls(), &notFiles));
+    drop.acceptProposedAction();
+    if (notFiles.isEmpty())
+        return;
+    Platform::ListMessage message{
+        MessageText(Message::DroppedNotFiles), {}, notFiles, 0, [](int count) {
+            return MessageText(Message::AndMore).arg(count);
+        }};
+    for (const QString& item : notFiles)
+        message.named.append(ShortenedInTheMiddle(item, kDroppedItemShownAtMost));
+    Platform::ShowMessage(this, message);
+}
+
+void ImagePage::MoveRows(const QList<int>& rows, int gap) {
+    // The rows go together to the gap, in their order, past the rows between.
+    const int first = std::min(rows.first(), gap);
+    const int end = std::max(rows.last() + 1, gap);
+    QList<bool> moving(end - first, false);
+    for (const int row : rows)
+        moving[row - first] = true;
+    QList<int> order;
+    order.reserve(end - first);
+    for (int row = first; row < gap; ++row) {
+        if (!moving[row - first])
+            order.append(row - first);
+    }
+    for (const int row : rows)
+        order.append(row - first);
+    for (int row = gap; row < end; ++row) {
+        if (!moving[row - first])
+            order.append(row - first);
+    }
+    m_list.Reorder(first, order, ImageList::Selected::WithImages);
+}
+
+void ImagePage::MoveSelectedRows(int step) {
+    const QList<int> rows = m_list.SelectedRows();
+    if (rows.isEmpty() || (step < 0 ? rows.first() == 0 : rows.last() + 1 == m_list.Count()))
+        return;
+    // Each run of selected rows trades places with the row beyond it.
+    const int first = step < 0 ? rows.first() - 1 : rows.first();
+    const int end = step < 0 ? rows.last() + 1 : rows.last() + 2;
+    QList<int> order(end - first);
+    QList<bool> selected(end - first, false);
+    for (int index = 0; index < end - first; ++index)
+        order[index] = index;
+    for (const int row : rows)
+        selected[row - first] = true;
+    const auto trade = [&](int index, int beyond) {
+        if (selected[index] && !selected[beyond]) {
+            std::swap(order[index], order[beyond]);
+            std::swap(selected[index], selected[beyond]);
+        }
+    };
+    if (step < 0) {
+        for (int index = 1; index < end - first; ++index)
+            trade(index, index - 1);
+    } else {
+        for (int index = end - first - 2; index >= 0; --index)
+            trade(index, index + 1);
+    }
+    m_list.Reorder(first, order, ImageList::Selected::WithImages);
 }
 
 void ImagePage::AddAboutCommand() {

@@ -5,9 +5,16 @@
 #include "WizardPage.h"
 
 #include <QIcon>
+#include <QList>
+#include <QPoint>
+#include <optional>
 
 class QAction;
+class QDragMoveEvent;
+class QDropEvent;
 class QLineEdit;
+class QMouseEvent;
+class QTimer;
 class QTreeWidget;
 class WindowMenu;
 
@@ -40,7 +47,8 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     void OnNext();
 
   protected:
-    // Files dropped on the list become rows.
+    // Rows dragged within the list move there; files dropped on it become
+    // rows where they land.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -56,6 +64,23 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     // The images of this row and the next change places.
     void SwapImages(int row);
 
+    bool OnListPress(const QMouseEvent& press);
+    bool OnListMouseMove(const QMouseEvent& move);
+    void DragSelectedRows(const QPoint& pressedAt);
+    // What a drop would do: move this list's own rows, add files, or nothing.
+    Qt::DropAction DropActionFor(const QDropEvent& drag) const;
+    void OnDragOver(QDragMoveEvent& drag);
+    void OnDrop(QDropEvent& drop);
+    void EndDragOver();
+    // The row a drop at `at` goes before; the list's length below its last row.
+    int DropGap(const QPoint& at) const;
+    void ShowDropMarker();
+    void ScrollWhileDragging();
+    // These rows (ascending) move together to the gap before row `gap`.
+    void MoveRows(const QList<int>& rows, int gap);
+    // The selected rows one row up (-1) or down (1), staying selected.
+    void MoveSelectedRows(int step);
+
     QTreeWidget* m_imageList;
     // The list's viewport, kept: a list being destroyed cannot be asked for it.
     QWidget* m_listDropArea;
@@ -66,6 +91,17 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     QAction* m_addImageFiles;
     QAction* m_undo;
     QAction* m_redo;
+    QAction* m_moveUp;
+    QAction* m_moveDown;
+    QWidget* m_dropMarker;
+    QTimer* m_dragScroll;
     QString m_emptyListHint;
+    // Where a row was pressed, while pulling it can still drag it.
+    std::optional<QPoint> m_pressedAt;
+    bool m_dragEnded = false;
+    // The rows this list's own drag carries, while it lasts.
+    QList<int> m_draggedRows;
+    Qt::DropAction m_dropAction = Qt::IgnoreAction;
+    QPoint m_dragAt;
     ImageList m_list;
 };

@@ -83,6 +83,13 @@ QString Text(Message message) {
     case Message::AddImageFilesCommand:
         //: A menu command; & marks the access letter.
         return QCoreApplication::translate("ImagePage", "&Add image files...");
+    case Message::MoveUpCommand:
+        //: A menu command of the image list: the selected rows one row up. & marks the access
+        //: letter.
+        return QCoreApplication::translate("ImagePage", "Move u&p");
+    case Message::MoveDownCommand:
+        //: A menu command of the image list: the selected rows one row down.
+        return QCoreApplication::translate("ImagePage", "Move do&wn");
     case Message::UndoCommand:
         //: A menu command of the image list: takes back its last change. & marks the access
         //: letter.

@@ -26,6 +26,8 @@ enum class Message {
     ImageOnNoLocalFile,
     AndMore,
     AddImageFilesCommand,
+    MoveUpCommand,
+    MoveDownCommand,
     UndoCommand,
     RedoCommand,
     EmptyListHint,

@@ -468,6 +468,16 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
         <extracomment>A menu command of the image list: makes the change Undo took back again.</extracomment>
         <translation>&amp;Wiederherstellen</translation>
     </message>
+    <message>
+        <source>Move u&amp;p</source>
+        <extracomment>A menu command of the image list: the selected rows one row up. &amp; marks the access letter.</extracomment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <extracomment>A menu command of the image list: the selected rows one row down.</extracomment>
+        <translation>Nach &amp;unten</translation>
+    </message>
 </context>
 <context>
     <name>ListMessage</name>
