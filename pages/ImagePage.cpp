@@ -1,6 +1,7 @@
 #include "ImagePage.h"
 
 #include "AboutDialog.h"
+#include "DatesTaken.h"
 #include "ImageAddress.h"
 #include "Images.h"
 #include "Messages.h"
@@ -13,22 +14,29 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +57,14 @@ QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr)
     return files;
 }
 
+// The rows in the order `less` puts them; rows it holds equal keep theirs.
+template <typename Less> QList<int> StableOrder(int count, Less less) {
+    QList<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
 } // namespace
 
 ImagePage::ImagePage()
@@ -61,6 +77,9 @@ ImagePage::ImagePage()
       m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)),
       m_undo(new QAction(MessageText(Message::UndoCommand), this)),
       m_redo(new QAction(MessageText(Message::RedoCommand), this)),
+      m_sortByName(new QAction(MessageText(Message::SortByNameCommand), this)),
+      m_sortByDate(new QAction(MessageText(Message::SortByDateCommand), this)),
+      m_reverse(new QAction(MessageText(Message::ReverseCommand), this)),
       m_moveUp(new QAction(MessageText(Message::MoveUpCommand), this)),
       m_moveDown(new QAction(MessageText(Message::MoveDownCommand), this)),
       m_dropMarker(new QWidget(m_listDropArea)), m_dragScroll(new QTimer(this)),
@@ -88,6 +107,16 @@ void ImagePage::OnInitDialog() {
     m_listDropArea->installEventFilter(this);
     m_imageList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_imageList, &QWidget::customContextMenuRequested, this, &ImagePage::ShowListMenu);
+    // The Menu key comes as a request for the menu; Shift+F10 is ours to
+    // answer. Either opens it at the current row.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), m_imageList, nullptr, nullptr,
+                          Qt::WidgetShortcut),
+            &QShortcut::activated, this, [this] {
+                ShowListMenu(m_imageList->visualRect(m_imageList->currentIndex()).center());
+            });
+    connect(m_sortByName, &QAction::triggered, this, &ImagePage::OnSortByName);
+    connect(m_sortByDate, &QAction::triggered, this, &ImagePage::OnSortByDate);
+    connect(m_reverse, &QAction::triggered, this, &ImagePage::OnReverse);
 
     m_addImageFiles->setShortcut(QKeySequence::Open);
     connect(m_addImageFiles, &QAction::triggered, this, &ImagePage::OnAddImageFiles);
@@ -154,6 +183,10 @@ void ImagePage::ShowListMenu(const QPoint& at) {
     menu.addAction(m_addImageFiles);
     menu.addSeparator();
     const int count = m_list.Count();
+    for (QAction* sort : {m_sortByName, m_sortByDate, m_reverse})
+        sort->setEnabled(count > 1);
+    menu.addActions({m_sortByName, m_sortByDate, m_reverse});
+    menu.addSeparator();
     const QList<int> selected = m_list.SelectedRows();
     m_moveUp->setEnabled(!selected.isEmpty() && selected.first() > 0);
     m_moveDown->setEnabled(!selected.isEmpty() && selected.last() + 1 < count);
@@ -161,9 +194,9 @@ void ImagePage::ShowListMenu(const QPoint& at) {
     menu.addSeparator();
     menu.addActions({m_undo, m_redo});
     menu.exec(m_imageList->viewport()->mapToGlobal(at));
-    // Their keys ask nothing of the selection; the menu shows what they would do now.
-    m_moveUp->setEnabled(true);
-    m_moveDown->setEnabled(true);
+    // Their keys ask nothing of the list; the menu shows what they would do now.
+    for (QAction* action : {m_sortByName, m_sortByDate, m_reverse, m_moveUp, m_moveDown})
+        action->setEnabled(true);
 }
 
 void ImagePage::OnAddImageFiles() {
@@ -462,6 +495,71 @@ void ImagePage::OnDown() {
 
 void ImagePage::OnRemove() {
     m_list.Remove(FirstSelectedRow());
+}
+
+void ImagePage::OnSortByName() {
+    // The names as the rows show them, a file's name for a file; in the order
+    // file managers show them: img2 before img10, whatever the letter case.
+    // The C locale's collator compares code points, which knows neither:
+    // there, names sort as in English.
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const int count = m_list.Count();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(count);
+    for (int row = 0; row < count; ++row)
+        keys.push_back(collator.sortKey(m_list.ImageAt(row).text));
+    m_list.Reorder(
+        0,
+        StableOrder(count, [&](int row, int other) { return keys[row].compare(keys[other]) < 0; }),
+        ImageList::Selected::WithImages);
+}
+
+void ImagePage::OnSortByDate() {
+    // The page's folder is not chosen yet: a typed address is read as from a
+    // page in the start folder, where the save page puts a page named alone.
+    const QString pageHere = QDir::current().filePath(QStringLiteral("page.htm"));
+    const int count = m_list.Count();
+    QStringList files;
+    files.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const ImageList::Image image = m_list.ImageAt(row);
+        if (!image.file.isEmpty()) {
+            files.append(image.file);
+            continue;
+        }
+        const ImageLocation location = LocateImage(image.text.toUtf8(), pageHere);
+        files.append(location.kind == ImageLocation::Kind::LocalFile
+                         ? QFile::decodeName(location.path)
+                         : QString());
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<QDateTime> taken = DatesTaken(files);
+    QApplication::restoreOverrideCursor();
+    // As moments, once: a camera's local time would otherwise be converted at each comparison.
+    std::vector<std::optional<qint64>> moments;
+    moments.reserve(count);
+    for (const QDateTime& moment : taken)
+        moments.push_back(moment.isValid() ? std::optional(moment.toMSecsSinceEpoch())
+                                           : std::nullopt);
+    // A row that leads to no file goes last, in its order among those.
+    m_list.Reorder(0,
+                   StableOrder(count,
+                               [&](int row, int other) {
+                                   if (!moments[row] || !moments[other])
+                                       return moments[row] && !moments[other];
+                                   return *moments[row] < *moments[other];
+                               }),
+                   ImageList::Selected::WithImages);
+}
+
+void ImagePage::OnReverse() {
+    const int count = m_list.Count();
+    QList<int> order(count);
+    for (int row = 0; row < count; ++row)
+        order[row] = count - 1 - row;
+    m_list.Reorder(0, order, ImageList::Selected::WithImages);
 }
 
 void ImagePage::OnNext() {

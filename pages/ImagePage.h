@@ -45,6 +45,14 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     void OnDown();
     void OnRemove();
     void OnNext();
+    // The list's menu: the whole list in another order, selected rows staying
+    // selected; each one step that Undo takes back.
+    void OnSortByName();
+    // By when each picture was taken, as its file tells (a typed address
+    // leads to its file as from a page in the start folder); the rows that
+    // lead to no file go last.
+    void OnSortByDate();
+    void OnReverse();
 
   protected:
     // Rows dragged within the list move there; files dropped on it become
@@ -91,6 +99,9 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     QAction* m_addImageFiles;
     QAction* m_undo;
     QAction* m_redo;
+    QAction* m_sortByName;
+    QAction* m_sortByDate;
+    QAction* m_reverse;
     QAction* m_moveUp;
     QAction* m_moveDown;
     QWidget* m_dropMarker;

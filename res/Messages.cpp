@@ -83,6 +83,15 @@ QString Text(Message message) {
     case Message::AddImageFilesCommand:
         //: A menu command; & marks the access letter.
         return QCoreApplication::translate("ImagePage", "&Add image files...");
+    case Message::SortByNameCommand:
+        //: A menu command of the image list. & marks the access letter.
+        return QCoreApplication::translate("ImagePage", "Sort by &name");
+    case Message::SortByDateCommand:
+        //: A menu command of the image list: by when each photo was taken.
+        return QCoreApplication::translate("ImagePage", "Sort by &date taken");
+    case Message::ReverseCommand:
+        //: A menu command of the image list: the last image first.
+        return QCoreApplication::translate("ImagePage", "Re&verse order");
     case Message::MoveUpCommand:
         //: A menu command of the image list: the selected rows one row up. & marks the access
         //: letter.

@@ -478,6 +478,21 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
         <extracomment>A menu command of the image list: the selected rows one row down.</extracomment>
         <translation>Nach &amp;unten</translation>
     </message>
+    <message>
+        <source>Sort by &amp;name</source>
+        <extracomment>A menu command of the image list. &amp; marks the access letter.</extracomment>
+        <translation>Nach &amp;Namen sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;date taken</source>
+        <extracomment>A menu command of the image list: by when each photo was taken.</extracomment>
+        <translation>Nach Aufnahme&amp;zeit sortieren</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <extracomment>A menu command of the image list: the last image first.</extracomment>
+        <translation>Reihenfolge um&amp;kehren</translation>
+    </message>
 </context>
 <context>
     <name>ListMessage</name>

@@ -17,6 +17,7 @@
 #include <QDrag>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,10 +33,37 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <sys/file.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+
+namespace {
+
+// A small photo as a camera writes it, with the moment it was taken: the
+// camera's clock, the fraction of its second, and its offset from UTC.
+void WritePhoto(const QString& path, const char* clock, const char* subSeconds,
+                const char* offset) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(path, "JPEG"));
+    Exiv2::Image::AutoPtr photo = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    photo->readMetadata();
+    Exiv2::ExifData& exif = photo->exifData();
+    exif["Exif.Photo.DateTimeOriginal"] = std::string(clock);
+    exif["Exif.Photo.SubSecTimeOriginal"] = std::string(subSeconds);
+    exif["Exif.Photo.OffsetTimeOriginal"] = std::string(offset);
+    photo->writeMetadata();
+}
+
+} // namespace
+
+#pragma GCC diagnostic pop
 
 class ImagePageTest : public QObject {
     Q_OBJECT
@@ -326,6 +354,8 @@ class ImagePageTest : public QObject {
         });
         QTest::newRow("move selected up")
             << Change([](Page& page) { QTest::keyClick(page.list, Qt::Key_Up, Qt::AltModifier); });
+        QTest::newRow("sort by name") << Change([](Page& page) { page.page.OnSortByName(); });
+        QTest::newRow("reverse") << Change([](Page& page) { page.page.OnReverse(); });
     }
     // Undo brings back the rows, their files and the selection before a
     // change; Redo what the change made of them.
@@ -336,9 +366,9 @@ class ImagePageTest : public QObject {
         Page page;
         page.page.show();
         QTRY_VERIFY(IsActiveWindow(page.page));
-        page.Add(u"a.gif"_s);
-        page.page.AddImageFiles({u"/pictures/b.jpg"_s, u"/pictures/c.jpg"_s});
         page.Add(u"d.gif"_s);
+        page.page.AddImageFiles({u"/pictures/b.jpg"_s, u"/pictures/c.jpg"_s});
+        page.Add(u"a.gif"_s);
         page.list->setCurrentItem(page.list->topLevelItem(3));
         page.list->topLevelItem(1)->setSelected(true);
         page.list->setFocus();
@@ -520,6 +550,135 @@ class ImagePageTest : public QObject {
                      images[row].endsWith(u".jpg") ? scratch.FilePath(images[row]) : QString());
         }
         QVERIFY(page.list->hasFocus());
+    }
+
+    void sortByNameAndReverse_data() {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<int>("fileRow");
+        QTest::newRow("by name") << false
+                                 << QStringList{u"a.gif"_s,    u"A.gif"_s,    u"img1.jpg"_s,
+                                                u"IMG2.jpg"_s, u"img3.jpg"_s, u"img10.jpg"_s}
+                                 << 4;
+        QTest::newRow("reversed") << true
+                                  << QStringList{u"img1.jpg"_s, u"A.gif"_s,    u"img3.jpg"_s,
+                                                 u"a.gif"_s,    u"IMG2.jpg"_s, u"img10.jpg"_s}
+                                  << 2;
+    }
+    // Names sort as people count, whatever their case, and names equal but
+    // for case keep their order; the row from a file, selected, goes with
+    // its file and stays selected.
+    void sortByNameAndReverse() {
+        QFETCH(bool, reverse);
+        QFETCH(QStringList, images);
+        QFETCH(int, fileRow);
+        Page page;
+        for (const QString& image : {u"img10.jpg"_s, u"IMG2.jpg"_s, u"a.gif"_s})
+            page.Add(image);
+        page.page.AddImageFiles({u"/pictures/img3.jpg"_s});
+        page.Add(u"A.gif"_s);
+        page.Add(u"img1.jpg"_s);
+        Select(page, {3});
+        if (reverse)
+            page.page.OnReverse();
+        else
+            page.page.OnSortByName();
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        QCOMPARE(page.SelectedRows(), QList<int>{fileRow});
+        for (int row = 0; row < images.size(); ++row)
+            QCOMPARE(page.page.FileOfRow(row),
+                     row == fileRow ? u"/pictures/img3.jpg"_s : QString());
+    }
+
+    // Photos from two cameras in two time zones, taken within one second, go
+    // in the order they were taken; a photo without a date goes by its
+    // file's time, a typed address by the file it leads to from the start
+    // folder, and the rows that lead to no file go last, in their order.
+    void sortByDateTakenPutsTwoCamerasInOneTime() {
+        ScratchDirectory scratch;
+        QVERIFY(QDir(scratch.Path()).mkdir(u"pictures"_s));
+        // Tokyo is 9 hours ahead of UTC, Berlin in summer 2.
+        WritePhoto(scratch.FilePath(u"tokyo-2.jpg"_s), "2024:05:01 20:00:00", "5", "+09:00");
+        WritePhoto(scratch.FilePath(u"tokyo-1.jpg"_s), "2024:05:01 20:00:00", "40", "+09:00");
+        WritePhoto(scratch.FilePath(u"berlin-2.jpg"_s), "2024:05:01 13:00:00", "45", "+02:00");
+        WritePhoto(scratch.FilePath(u"berlin-1.jpg"_s), "2024:05:01 12:59:59", "999", "+02:00");
+        WritePhoto(scratch.FilePath(u"pictures/typed.jpg"_s), "2024:05:01 13:00:00", "46",
+                   "+02:00");
+        QImage undated(8, 8, QImage::Format_RGB32);
+        undated.fill(Qt::gray);
+        QVERIFY(undated.save(scratch.FilePath(u"undated.jpg"_s)));
+        QFile undatedFile(scratch.FilePath(u"undated.jpg"_s));
+        QVERIFY(undatedFile.open(QIODevice::ReadWrite));
+        QVERIFY(undatedFile.setFileTime(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 1), Qt::UTC),
+                                        QFileDevice::FileModificationTime));
+
+        Page page;
+        page.Add(u"missing.jpg"_s);
+        page.page.AddImageFiles({scratch.FilePath(u"tokyo-2.jpg"_s)});
+        page.page.AddImageFiles({scratch.FilePath(u"undated.jpg"_s)});
+        page.Add(u"https://example.com/web.jpg"_s);
+        page.page.AddImageFiles({scratch.FilePath(u"berlin-1.jpg"_s)});
+        page.Add(u"pictures/typed.jpg"_s);
+        page.page.AddImageFiles(
+            {scratch.FilePath(u"tokyo-1.jpg"_s), scratch.FilePath(u"berlin-2.jpg"_s)});
+        page.page.OnSortByDate();
+
+        // In UTC:
+        const QStringList images{u"berlin-1.jpg"_s,       // 10:59:59.999
+                                 u"tokyo-1.jpg"_s,        // 11:00:00.400
+                                 u"berlin-2.jpg"_s,       // 11:00:00.450
+                                 u"pictures/typed.jpg"_s, // 11:00:00.460
+                                 u"tokyo-2.jpg"_s,        // 11:00:00.500
+                                 u"undated.jpg"_s,        // 11:00:01
+                                 u"missing.jpg"_s,        u"https://example.com/web.jpg"_s};
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        for (int row = 0; row < images.size(); ++row) {
+            const bool typed = images[row].contains(u'/') || images[row] == u"missing.jpg";
+            QCOMPARE(page.page.FileOfRow(row), typed ? QString() : scratch.FilePath(images[row]));
+        }
+    }
+
+    void theListMenuOpensFromTheKeyboard_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("three rows") << 3;
+    }
+    // Shift+F10 opens the list's menu; what would change nothing is off, and
+    // an access letter chooses a command.
+    void theListMenuOpensFromTheKeyboard() {
+        QFETCH(int, rows);
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        for (int row = rows; row > 0; --row)
+            page.Add(QString(QChar(u'a' + row - 1)) + u".gif"_s);
+        page.list->setCurrentItem(page.list->topLevelItem(0));
+        page.list->setFocus();
+        QStringList entries;
+        QTimer::singleShot(0, &page.page, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    entries.append((action->isEnabled() ? u"+"_s : u"-"_s) + action->text());
+            }
+            QTest::keyClick(menu, rows > 1 ? Qt::Key_N : Qt::Key_Escape);
+        });
+        QTest::keyClick(page.list, Qt::Key_F10, Qt::ShiftModifier);
+        const QString several = rows > 1 ? u"+"_s : u"-"_s;
+        QCOMPARE(entries, (QStringList{u"+"_s + MessageText(Message::AddImageFilesCommand),
+                                       several + MessageText(Message::SortByNameCommand),
+                                       several + MessageText(Message::SortByDateCommand),
+                                       several + MessageText(Message::ReverseCommand),
+                                       u"-"_s + MessageText(Message::MoveUpCommand),
+                                       several + MessageText(Message::MoveDownCommand),
+                                       u"+"_s + MessageText(Message::UndoCommand),
+                                       u"-"_s + MessageText(Message::RedoCommand)}));
+        QStringList images;
+        for (int row = 0; row < rows; ++row)
+            images.append(QString(QChar(u'a' + row)) + u".gif"_s);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
     }
 
     // While the image box has the focus, Undo is the box's own, even with
