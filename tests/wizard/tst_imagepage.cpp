@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -449,6 +450,32 @@ class ImagePageTest : public QObject {
         QCOMPARE(ModalDriver::TakeFailures(), QStringList());
         QCOMPARE(listItems, list);
         QCOMPARE(listFiles, fileRows);
+    }
+
+    // A drag held near the bottom of a long list scrolls it, so that rows
+    // can go past those first in view.
+    void aDragNearTheBottomScrollsTheList() {
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        for (int row = 0; row < 60; ++row)
+            page.Add(QStringLiteral("%1.gif").arg(row));
+        Select(page, {0});
+        QWidget* viewport = page.list->viewport();
+        const int lastInView = page.list->indexAt(QPoint(1, viewport->height() - 1)).row();
+        QVERIFY(lastInView > 0 && lastInView < 59);
+        QScrollBar* scrollBar = page.list->verticalScrollBar();
+        const QPoint bottom(viewport->width() / 2, viewport->height() - 2);
+        int landsAt = -1;
+        QVERIFY(DragRow(page, 0, bottom, [&] {
+            QVERIFY(QTest::qWaitFor([&] { return scrollBar->value() > 0; }));
+            // Past the row now under the drop, or before it from its upper half.
+            const QRect under = page.list->visualItemRect(page.list->itemAt(bottom));
+            landsAt = page.list->indexAt(bottom).row() - 1 +
+                      (bottom.y() >= under.top() + under.height() / 2 ? 1 : 0);
+        }));
+        QVERIFY(landsAt >= lastInView);
+        QCOMPARE(page.Column(ImagePage::ColumnImage).indexOf(u"0.gif"_s), landsAt);
     }
 
     // A drop anywhere but on the list's own drag, from another window say,
