@@ -94,7 +94,7 @@ QList<int> RowsOf(const ImageList::Selection& selection) {
 
 class ImageList::Change : public QUndoCommand {
   public:
-    Change(ImageList& list) : m_list(list), m_before(list.CurrentSelection()) {}
+    explicit Change(ImageList& list) : m_list(list), m_before(list.CurrentSelection()) {}
     void SetAfter(Selection after) { m_after = std::move(after); }
     const Selection& Before() const { return m_before; }
 

@@ -187,14 +187,15 @@ void ImagePage::ShowListMenu(const QPoint& at) {
         sort->setEnabled(count > 1);
     menu.addActions({m_sortByName, m_sortByDate, m_reverse});
     menu.addSeparator();
-    const QList<int> selected = m_list.SelectedRows();
-    m_moveUp->setEnabled(!selected.isEmpty() && selected.first() > 0);
-    m_moveDown->setEnabled(!selected.isEmpty() && selected.last() + 1 < count);
+    const ImageList::Selection selected = m_list.CurrentSelection();
+    const bool any = !selected.ranges.isEmpty();
+    m_moveUp->setEnabled(any && selected.ranges.first().first > 0);
+    m_moveDown->setEnabled(any && selected.ranges.last().second + 1 < count);
     menu.addActions({m_moveUp, m_moveDown});
     menu.addSeparator();
     menu.addActions({m_undo, m_redo});
     menu.exec(m_imageList->viewport()->mapToGlobal(at));
-    // Their keys ask nothing of the list; the menu shows what they would do now.
+    // Off only in the menu: Alt+Up and Alt+Down look at the rows when pressed.
     for (QAction* action : {m_sortByName, m_sortByDate, m_reverse, m_moveUp, m_moveDown})
         action->setEnabled(true);
 }
@@ -303,22 +304,28 @@ void ImagePage::DragSelectedRows(const QPoint& pressedAt) {
     EndDragOver();
 }
 
-Qt::DropAction ImagePage::DropActionFor(const QDropEvent& drag) const {
+ImagePage::DragKind ImagePage::KindOf(const QDropEvent& drag) const {
     if (drag.mimeData()->hasFormat(QString::fromLatin1(kRowsFormat)))
-        return m_draggedRows.isEmpty() ? Qt::IgnoreAction : Qt::MoveAction;
-    return LocalFiles(drag.mimeData()->urls()).isEmpty() ? Qt::IgnoreAction : drag.proposedAction();
+        return m_draggedRows.isEmpty() ? DragKind::Nothing : DragKind::OwnRows;
+    return LocalFiles(drag.mimeData()->urls()).isEmpty() ? DragKind::Nothing : DragKind::Files;
 }
 
 void ImagePage::OnDragOver(QDragMoveEvent& drag) {
-    // Whether the drag brings files is asked once: it may bring thousands.
+    // What the drag brings is asked once: it may bring thousands of files.
     if (drag.type() == QEvent::DragEnter)
-        m_dropAction = DropActionFor(drag);
-    if (m_dropAction == Qt::IgnoreAction) {
+        m_dragKind = KindOf(drag);
+    switch (m_dragKind) {
+    case DragKind::Nothing:
         drag.ignore();
         return;
+    case DragKind::OwnRows:
+        drag.setDropAction(Qt::MoveAction);
+        drag.accept();
+        break;
+    case DragKind::Files:
+        drag.acceptProposedAction();
+        break;
     }
-    drag.setDropAction(m_dropAction);
-    drag.accept();
     m_dragAt = drag.position().toPoint();
     ShowDropMarker();
     // Within a row's height of the top or the bottom, the list scrolls.
@@ -340,7 +347,8 @@ void ImagePage::ScrollWhileDragging() {
 
 int ImagePage::DropGap(const QPoint& at) const {
     // The row across the whole width, wherever its columns end.
-    const int x = m_imageList->header()->sectionViewportPosition(ColumnOrder) + 1;
+    const int x = std::clamp(m_imageList->header()->sectionViewportPosition(ColumnOrder) + 1, 0,
+                             std::max(0, m_listDropArea->width() - 1));
     const QModelIndex row = m_imageList->indexAt(QPoint(x, at.y()));
     if (!row.isValid())
         return at.y() < 0 ? 0 : m_list.Count();

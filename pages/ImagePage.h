@@ -75,8 +75,9 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     bool OnListPress(const QMouseEvent& press);
     bool OnListMouseMove(const QMouseEvent& move);
     void DragSelectedRows(const QPoint& pressedAt);
-    // What a drop would do: move this list's own rows, add files, or nothing.
-    Qt::DropAction DropActionFor(const QDropEvent& drag) const;
+    // What a drag over the list brings: this list's own rows, files, or nothing it takes.
+    enum class DragKind { Nothing, OwnRows, Files };
+    DragKind KindOf(const QDropEvent& drag) const;
     void OnDragOver(QDragMoveEvent& drag);
     void OnDrop(QDropEvent& drop);
     void EndDragOver();
@@ -112,7 +113,7 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     bool m_dragEnded = false;
     // The rows this list's own drag carries, while it lasts.
     QList<int> m_draggedRows;
-    Qt::DropAction m_dropAction = Qt::IgnoreAction;
+    DragKind m_dragKind = DragKind::Nothing;
     QPoint m_dragAt;
     ImageList m_list;
 };
