@@ -7,6 +7,7 @@
 #include "Strings.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -25,6 +26,11 @@ MessageHook& CurrentMessageHook() {
 
 QuestionHook& CurrentQuestionHook() {
     static QuestionHook hook;
+    return hook;
+}
+
+DragHook& CurrentDragHook() {
+    static DragHook hook;
     return hook;
 }
 
@@ -153,12 +159,26 @@ QStringList AskImageFilePaths(QWidget* owner) {
     return dialog.selectedFiles();
 }
 
+Qt::DropAction RunDrag(QDrag* drag, Qt::DropActions actions, Qt::DropAction defaultAction) {
+    if (const DragHook& hook = CurrentDragHook()) {
+        const Qt::DropAction taken = hook(*drag);
+        drag->deleteLater();
+        return taken;
+    }
+    // Qt frees the drag once it ends.
+    return drag->exec(actions, defaultAction);
+}
+
 void SetMessageHook(MessageHook hook) {
     CurrentMessageHook() = std::move(hook);
 }
 
 void SetQuestionHook(QuestionHook hook) {
     CurrentQuestionHook() = std::move(hook);
+}
+
+void SetDragHook(DragHook hook) {
+    CurrentDragHook() = std::move(hook);
 }
 
 } // namespace Platform

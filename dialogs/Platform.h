@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QDrag;
 class QWidget;
 struct FileResult;
 
@@ -56,11 +57,20 @@ std::optional<QString> AskSaveAsPath(QWidget* owner, const SaveAsOptions& option
 // the dialog's order, or none when the user cancels.
 QStringList AskImageFilePaths(QWidget* owner);
 
+// Runs a drag the program started until it is dropped or given up, as
+// QDrag::exec does, and frees it; the action its target took.
+Qt::DropAction RunDrag(QDrag* drag, Qt::DropActions actions, Qt::DropAction defaultAction);
+
 // Tests answer message boxes here instead of on screen; an empty hook shows them.
 using MessageHook = std::function<void(const QString& text)>;
 void SetMessageHook(MessageHook hook);
 // The same for questions: the hook gives the answer.
 using QuestionHook = std::function<bool(const QString& text)>;
 void SetQuestionHook(QuestionHook hook);
+// The same for drags: the hook drops the drag where a user would and gives
+// the action its target took. A test's own events carry the drag, which no
+// platform runs headless or, under Wayland, without the compositor's pointer.
+using DragHook = std::function<Qt::DropAction(QDrag& drag)>;
+void SetDragHook(DragHook hook);
 
 } // namespace Platform

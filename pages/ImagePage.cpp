@@ -1,6 +1,7 @@
 #include "ImagePage.h"
 
 #include "AboutDialog.h"
+#include "DatesTaken.h"
 #include "ImageAddress.h"
 #include "Images.h"
 #include "Messages.h"
@@ -12,71 +13,36 @@
 #include "WindowMenu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCollator>
 #include <QDir>
+#include <QDrag>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
+#include <numeric>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// A row of the list. One that came from a file shows it as a file, with a note
-// on where the page will find it. The file is no item data, so that moving a
-// row changes the view once, as moving a text does.
-class ImageRow : public QTreeWidgetItem {
-  public:
-    ImageRow(const QString& order, QIcon fileIcon, QString fileNote)
-        : QTreeWidgetItem({order}), m_fileIcon(std::move(fileIcon)),
-          m_fileNote(std::move(fileNote)) {
-        setFlags(flags() & ~Qt::ItemIsEditable);
-    }
-
-    const QString& File() const { return m_file; }
-    void SetImage(const QString& text, const QString& file) {
-        m_file = file;
-        if (text == this->text(ImagePage::ColumnImage))
-            emitDataChanged();
-        else
-            setText(ImagePage::ColumnImage, text);
-    }
-
-    QVariant data(int column, int role) const override {
-        if (column == ImagePage::ColumnImage &&
-            (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
-             role == Qt::AccessibleDescriptionRole)) {
-            if (m_file.isEmpty())
-                return {};
-            return role == Qt::DecorationRole ? QVariant(m_fileIcon)
-                                              : QVariant(m_fileNote.arg(m_file));
-        }
-        return QTreeWidgetItem::data(column, role);
-    }
-
-  private:
-    QIcon m_fileIcon;
-    QString m_fileNote; // %1 the file
-    QString m_file;     // empty for a typed address
-};
-
-// The file a row of the list came from; rows are ImageRows, and anything else
-// is treated as typed.
-QString FileOf(const QTreeWidgetItem* item) {
-    const auto* row = dynamic_cast<const ImageRow*>(item);
-    return row ? row->File() : QString();
-}
-
-void SetImage(QTreeWidgetItem* item, const QString& text, const QString& file) {
-    if (auto* row = dynamic_cast<ImageRow*>(item))
-        row->SetImage(text, file);
-    else
-        item->setText(ImagePage::ColumnImage, text);
-}
+// What this list's own drag carries: the rows themselves stay with the page,
+// which alone takes them, and only while its drag lasts.
+constexpr char kRowsFormat[] = "application/x-kinetara-image-rows";
 
 // The local files among dropped URLs, in their order; the rest go to notFiles.
 QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr) {
@@ -91,6 +57,14 @@ QStringList LocalFiles(const QList<QUrl>& urls, QStringList* notFiles = nullptr)
     return files;
 }
 
+// The rows in the order `less` puts them; rows it holds equal keep theirs.
+template <typename Less> QList<int> StableOrder(int count, Less less) {
+    QList<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
 } // namespace
 
 ImagePage::ImagePage()
@@ -100,7 +74,16 @@ ImagePage::ImagePage()
       m_fileIcon(QIcon::fromTheme(QStringLiteral("image-x-generic"),
                                   style()->standardIcon(QStyle::SP_FileIcon))),
       m_windowMenu(new WindowMenu(this)),
-      m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)) {
+      m_addImageFiles(new QAction(MessageText(Message::AddImageFilesCommand), this)),
+      m_undo(new QAction(MessageText(Message::UndoCommand), this)),
+      m_redo(new QAction(MessageText(Message::RedoCommand), this)),
+      m_sortByName(new QAction(MessageText(Message::SortByNameCommand), this)),
+      m_sortByDate(new QAction(MessageText(Message::SortByDateCommand), this)),
+      m_reverse(new QAction(MessageText(Message::ReverseCommand), this)),
+      m_moveUp(new QAction(MessageText(Message::MoveUpCommand), this)),
+      m_moveDown(new QAction(MessageText(Message::MoveDownCommand), this)),
+      m_dropMarker(new QWidget(m_listDropArea)), m_dragScroll(new QTimer(this)),
+      m_list(*m_imageList, m_fileIcon, MessageText(Message::ImageFileRow)) {
     connect(m_windowMenu, &WindowMenu::CommandChosen, this,
             [this](unsigned id) { OnSysCommand(id); });
     OnClicked(IDC_ADD, [this] { OnAdd(); });
@@ -124,10 +107,52 @@ void ImagePage::OnInitDialog() {
     m_listDropArea->installEventFilter(this);
     m_imageList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_imageList, &QWidget::customContextMenuRequested, this, &ImagePage::ShowListMenu);
+    // The Menu key comes as a request for the menu; Shift+F10 is ours to
+    // answer. Either opens it at the current row.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), m_imageList, nullptr, nullptr,
+                          Qt::WidgetShortcut),
+            &QShortcut::activated, this, [this] {
+                ShowListMenu(m_imageList->visualRect(m_imageList->currentIndex()).center());
+            });
+    connect(m_sortByName, &QAction::triggered, this, &ImagePage::OnSortByName);
+    connect(m_sortByDate, &QAction::triggered, this, &ImagePage::OnSortByDate);
+    connect(m_reverse, &QAction::triggered, this, &ImagePage::OnReverse);
 
     m_addImageFiles->setShortcut(QKeySequence::Open);
     connect(m_addImageFiles, &QAction::triggered, this, &ImagePage::OnAddImageFiles);
     addAction(m_addImageFiles);
+
+    // The page's keys, but the image box keeps its own: it takes them first
+    // while it has the focus, for the text typed in it.
+    QUndoStack& history = m_list.History();
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_undo->setEnabled(false);
+    connect(m_undo, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(&history, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    m_redo->setShortcuts(QKeySequence::Redo);
+    m_redo->setEnabled(false);
+    connect(m_redo, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    addActions({m_undo, m_redo});
+
+    // What dragging does, from the keyboard: while the list has the focus,
+    // the selected rows move and stay selected.
+    m_moveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_moveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    for (QAction* move : {m_moveUp, m_moveDown})
+        move->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_moveUp, &QAction::triggered, this, [this] { MoveSelectedRows(-1); });
+    connect(m_moveDown, &QAction::triggered, this, [this] { MoveSelectedRows(1); });
+    m_imageList->addActions({m_moveUp, m_moveDown});
+
+    // A line across the list where a drop lands.
+    m_dropMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dropMarker->setAutoFillBackground(true);
+    m_dropMarker->setBackgroundRole(QPalette::Highlight);
+    m_dropMarker->hide();
+    // Near its top or bottom edge a drag scrolls the list, to reach any row.
+    m_dragScroll->setInterval(50);
+    connect(m_dragScroll, &QTimer::timeout, this, &ImagePage::ScrollWhileDragging);
 
     // As file managers and mail programs do, the empty list says what it takes.
     m_emptyListHint = MessageText(Message::EmptyListHint)
@@ -156,7 +181,23 @@ void ImagePage::DrawEmptyListHint() {
 void ImagePage::ShowListMenu(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(m_addImageFiles);
+    menu.addSeparator();
+    const int count = m_list.Count();
+    for (QAction* sort : {m_sortByName, m_sortByDate, m_reverse})
+        sort->setEnabled(count > 1);
+    menu.addActions({m_sortByName, m_sortByDate, m_reverse});
+    menu.addSeparator();
+    const ImageList::Selection selected = m_list.CurrentSelection();
+    const bool any = !selected.ranges.isEmpty();
+    m_moveUp->setEnabled(any && selected.ranges.first().first > 0);
+    m_moveDown->setEnabled(any && selected.ranges.last().second + 1 < count);
+    menu.addActions({m_moveUp, m_moveDown});
+    menu.addSeparator();
+    menu.addActions({m_undo, m_redo});
     menu.exec(m_imageList->viewport()->mapToGlobal(at));
+    // Off only in the menu: Alt+Up and Alt+Down look at the rows when pressed.
+    for (QAction* action : {m_sortByName, m_sortByDate, m_reverse, m_moveUp, m_moveDown})
+        action->setEnabled(true);
 }
 
 void ImagePage::OnAddImageFiles() {
@@ -164,21 +205,26 @@ void ImagePage::OnAddImageFiles() {
 }
 
 void ImagePage::AddImageFiles(const QStringList& filePaths) {
-    QList<ImageCell> cells;
-    cells.reserve(filePaths.size());
+    InsertImageFiles(m_list.Count(), filePaths);
+}
+
+void ImagePage::InsertImageFiles(int at, const QStringList& filePaths) {
+    QList<ImageList::Image> images;
+    images.reserve(filePaths.size());
     for (const QString& path : filePaths) {
         // A drop may bring ten thousand files, each path already absolute.
         const QString file =
             QDir::cleanPath(path.startsWith(u'/') ? path : QFileInfo(path).absoluteFilePath());
         // The name is what a page beside the file holds; the note on the row
         // says that any other page holds the way there from its folder.
-        cells.append({file.mid(file.lastIndexOf(u'/') + 1), file});
+        images.append({file.mid(file.lastIndexOf(u'/') + 1), file});
     }
-    AppendRows(cells);
+    // Selected, so that they can be moved on together.
+    m_list.Insert(at, images, ImageList::Selected::Added);
 }
 
 QString ImagePage::FileOfRow(int row) const {
-    return FileOf(m_imageList->topLevelItem(row));
+    return m_list.ImageAt(row).file;
 }
 
 bool ImagePage::eventFilter(QObject* watched, QEvent* event) {
@@ -191,34 +237,219 @@ bool ImagePage::eventFilter(QObject* watched, QEvent* event) {
             return false;
         DrawEmptyListHint();
         return true;
+    case QEvent::MouseButtonPress:
+        return OnListPress(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+        return OnListMouseMove(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        // Qt hands the release that ended a drag on once the drag is over; the
+        // list would take it for a click on the row pressed first.
+        return std::exchange(m_dragEnded, false);
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (!LocalFiles(drag->mimeData()->urls()).isEmpty())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+    case QEvent::DragMove:
+        OnDragOver(*static_cast<QDragMoveEvent*>(event));
         return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        QStringList notFiles;
-        AddImageFiles(LocalFiles(drop->mimeData()->urls(), &notFiles));
-        drop->acceptProposedAction();
-        if (!notFiles.isEmpty()) {
-            Platform::ListMessage message{
-                MessageText(Message::DroppedNotFiles), {}, notFiles, 0, [](int count) {
-                    return MessageText(Message::AndMore).arg(count);
-                }};
-            for (const QString& item : notFiles)
-                message.named.append(ShortenedInTheMiddle(item, kDroppedItemShownAtMost));
-            Platform::ShowMessage(this, message);
-        }
+    case QEvent::DragLeave:
+        EndDragOver();
         return true;
-    }
+    case QEvent::Drop:
+        OnDrop(*static_cast<QDropEvent*>(event));
+        return true;
     default:
         return false;
     }
+}
+
+bool ImagePage::OnListPress(const QMouseEvent& press) {
+    m_pressedAt.reset();
+    m_dragEnded = false;
+    // The list selects as ever; a press on a selected row keeps all the
+    // selected rows until the release, so that they can be dragged together.
+    if (press.button() == Qt::LeftButton &&
+        !(press.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+        m_imageList->indexAt(press.position().toPoint()).isValid())
+        m_pressedAt = press.position().toPoint();
+    return false;
+}
+
+bool ImagePage::OnListMouseMove(const QMouseEvent& move) {
+    if (!m_pressedAt)
+        return false;
+    if (!(move.buttons() & Qt::LeftButton)) {
+        m_pressedAt.reset();
+        return false;
+    }
+    // A row pressed and pulled is dragged: no band of selection starts on a row.
+    if ((move.position().toPoint() - *m_pressedAt).manhattanLength() >=
+        QApplication::startDragDistance())
+        DragSelectedRows(*std::exchange(m_pressedAt, std::nullopt));
+    return true;
+}
+
+void ImagePage::DragSelectedRows(const QPoint& pressedAt) {
+    m_draggedRows = m_list.SelectedRows();
+    if (m_draggedRows.isEmpty())
+        return;
+    auto* drag = new QDrag(m_imageList);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kRowsFormat), {});
+    drag->setMimeData(data);
+    // The row pressed goes with the pointer.
+    const QRect pressedRow = m_imageList->visualItemRect(m_imageList->itemAt(pressedAt));
+    drag->setPixmap(m_listDropArea->grab(pressedRow));
+    drag->setHotSpot(pressedAt - pressedRow.topLeft());
+    Platform::RunDrag(drag, Qt::MoveAction, Qt::MoveAction);
+    m_draggedRows.clear();
+    m_dragEnded = true;
+    EndDragOver();
+}
+
+ImagePage::DragKind ImagePage::KindOf(const QDropEvent& drag) const {
+    if (drag.mimeData()->hasFormat(QString::fromLatin1(kRowsFormat)))
+        return m_draggedRows.isEmpty() ? DragKind::Nothing : DragKind::OwnRows;
+    return LocalFiles(drag.mimeData()->urls()).isEmpty() ? DragKind::Nothing : DragKind::Files;
+}
+
+void ImagePage::OnDragOver(QDragMoveEvent& drag) {
+    // What the drag brings is asked once: it may bring thousands of files.
+    if (drag.type() == QEvent::DragEnter)
+        m_dragKind = KindOf(drag);
+    switch (m_dragKind) {
+    case DragKind::Nothing:
+        drag.ignore();
+        return;
+    case DragKind::OwnRows:
+        drag.setDropAction(Qt::MoveAction);
+        drag.accept();
+        break;
+    case DragKind::Files:
+        drag.acceptProposedAction();
+        break;
+    }
+    m_dragAt = drag.position().toPoint();
+    ShowDropMarker();
+    // Within a row's height of the top or the bottom, the list scrolls.
+    const int edge = std::max(m_imageList->sizeHintForRow(0), fontMetrics().height());
+    const bool nearEdge = m_dragAt.y() < edge || m_dragAt.y() >= m_listDropArea->height() - edge;
+    if (!nearEdge)
+        m_dragScroll->stop();
+    else if (!m_dragScroll->isActive())
+        m_dragScroll->start();
+}
+
+void ImagePage::ScrollWhileDragging() {
+    QScrollBar* scrollBar = m_imageList->verticalScrollBar();
+    scrollBar->triggerAction(m_dragAt.y() < m_listDropArea->height() / 2
+                                 ? QAbstractSlider::SliderSingleStepSub
+                                 : QAbstractSlider::SliderSingleStepAdd);
+    ShowDropMarker();
+}
+
+int ImagePage::DropGap(const QPoint& at) const {
+    // The row across the whole width, wherever its columns end.
+    const int x = std::clamp(m_imageList->header()->sectionViewportPosition(ColumnOrder) + 1, 0,
+                             std::max(0, m_listDropArea->width() - 1));
+    const QModelIndex row = m_imageList->indexAt(QPoint(x, at.y()));
+    if (!row.isValid())
+        return at.y() < 0 ? 0 : m_list.Count();
+    const QRect rect = m_imageList->visualRect(row);
+    return row.row() + (at.y() >= rect.top() + rect.height() / 2 ? 1 : 0);
+}
+
+void ImagePage::ShowDropMarker() {
+    const int gap = DropGap(m_dragAt);
+    const int count = m_list.Count();
+    int y = 0;
+    if (gap < count)
+        y = m_imageList->visualItemRect(m_imageList->topLevelItem(gap)).top();
+    else if (count > 0)
+        y = m_imageList->visualItemRect(m_imageList->topLevelItem(count - 1)).bottom() + 1;
+    m_dropMarker->setGeometry(0, std::max(0, y - 1), m_listDropArea->width(), 2);
+    m_dropMarker->show();
+}
+
+void ImagePage::EndDragOver() {
+    m_dropMarker->hide();
+    m_dragScroll->stop();
+}
+
+void ImagePage::OnDrop(QDropEvent& drop) {
+    EndDragOver();
+    const int gap = DropGap(drop.position().toPoint());
+    m_imageList->setFocus(Qt::OtherFocusReason);
+    if (drop.mimeData()->hasFormat(QString::fromLatin1(kRowsFormat))) {
+        if (m_draggedRows.isEmpty()) {
+            drop.ignore();
+            return;
+        }
+        MoveRows(m_draggedRows, gap);
+        drop.setDropAction(Qt::MoveAction);
+        drop.accept();
+        return;
+    }
+    QStringList notFiles;
+    InsertImageFiles(gap, LocalFiles(drop.mimeData()->urls(), &notFiles));
+    drop.acceptProposedAction();
+    if (notFiles.isEmpty())
+        return;
+    Platform::ListMessage message{
+        MessageText(Message::DroppedNotFiles), {}, notFiles, 0, [](int count) {
+            return MessageText(Message::AndMore).arg(count);
+        }};
+    for (const QString& item : notFiles)
+        message.named.append(ShortenedInTheMiddle(item, kDroppedItemShownAtMost));
+    Platform::ShowMessage(this, message);
+}
+
+void ImagePage::MoveRows(const QList<int>& rows, int gap) {
+    // The rows go together to the gap, in their order, past the rows between.
+    const int first = std::min(rows.first(), gap);
+    const int end = std::max(rows.last() + 1, gap);
+    QList<bool> moving(end - first, false);
+    for (const int row : rows)
+        moving[row - first] = true;
+    QList<int> order;
+    order.reserve(end - first);
+    for (int row = first; row < gap; ++row) {
+        if (!moving[row - first])
+            order.append(row - first);
+    }
+    for (const int row : rows)
+        order.append(row - first);
+    for (int row = gap; row < end; ++row) {
+        if (!moving[row - first])
+            order.append(row - first);
+    }
+    m_list.Reorder(first, order, ImageList::Selected::WithImages);
+}
+
+void ImagePage::MoveSelectedRows(int step) {
+    const QList<int> rows = m_list.SelectedRows();
+    if (rows.isEmpty() || (step < 0 ? rows.first() == 0 : rows.last() + 1 == m_list.Count()))
+        return;
+    // Each run of selected rows trades places with the row beyond it.
+    const int first = step < 0 ? rows.first() - 1 : rows.first();
+    const int end = step < 0 ? rows.last() + 1 : rows.last() + 2;
+    QList<int> order(end - first);
+    QList<bool> selected(end - first, false);
+    for (int index = 0; index < end - first; ++index)
+        order[index] = index;
+    for (const int row : rows)
+        selected[row - first] = true;
+    const auto trade = [&](int index, int beyond) {
+        if (selected[index] && !selected[beyond]) {
+            std::swap(order[index], order[beyond]);
+            std::swap(selected[index], selected[beyond]);
+        }
+    };
+    if (step < 0) {
+        for (int index = 1; index < end - first; ++index)
+            trade(index, index - 1);
+    } else {
+        for (int index = end - first - 2; index >= 0; --index)
+            trade(index, index + 1);
+    }
+    m_list.Reorder(first, order, ImageList::Selected::WithImages);
 }
 
 void ImagePage::AddAboutCommand() {
@@ -244,75 +475,113 @@ void ImagePage::OnAdd() {
         Platform::ShowMessage(this, RefusalText({*refused}, {}));
         return;
     }
-    AppendRows({{image, {}}});
-}
-
-void ImagePage::AppendRows(const QList<ImageCell>& cells) {
-    // One insertion for all rows: the view lays itself out once.
-    const int count = m_imageList->topLevelItemCount();
-    const QString fileNote = MessageText(Message::ImageFileRow);
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(cells.size());
-    for (const ImageCell& cell : cells) {
-        auto* row = new ImageRow(QString::number(count + rows.size()), m_fileIcon, fileNote);
-        row->SetImage(cell.text, cell.file);
-        rows.append(row);
-    }
-    m_imageList->insertTopLevelItems(count, rows);
+    m_list.Insert(m_list.Count(), {{image, {}}}, ImageList::Selected::InPlace);
 }
 
 int ImagePage::FirstSelectedRow() const {
-    // The selection model keeps ranges of rows: the lowest top among them, so
-    // a list of any length is not walked row by row.
-    int first = -1;
-    const QItemSelection selection = m_imageList->selectionModel()->selection();
-    for (const QItemSelectionRange& range : selection) {
-        if (range.left() == ColumnOrder && (first < 0 || range.top() < first))
-            first = range.top();
-    }
-    return first;
+    const ImageList::Selection selection = m_list.CurrentSelection();
+    return selection.ranges.isEmpty() ? -1 : selection.ranges.first().first;
 }
 
-void ImagePage::SwapImageTexts(int row, int otherRow) {
-    QTreeWidgetItem* first = m_imageList->topLevelItem(row);
-    QTreeWidgetItem* second = m_imageList->topLevelItem(otherRow);
-    const QString text = first->text(ColumnImage);
-    const QString file = FileOf(first);
-    SetImage(first, second->text(ColumnImage), FileOf(second));
-    SetImage(second, text, file);
+void ImagePage::SwapImages(int row) {
+    // The selection stays on its row, as it always has with Up and Down.
+    m_list.Reorder(row, {1, 0}, ImageList::Selected::InPlace);
     m_imageList->setFocus();
 }
 
 void ImagePage::OnUp() {
     const int row = FirstSelectedRow();
     if (row > 0)
-        SwapImageTexts(row - 1, row);
+        SwapImages(row - 1);
 }
 
 void ImagePage::OnDown() {
     const int row = FirstSelectedRow();
-    if (row >= 0 && row + 1 < m_imageList->topLevelItemCount())
-        SwapImageTexts(row, row + 1);
+    if (row >= 0 && row + 1 < m_list.Count())
+        SwapImages(row);
 }
 
 void ImagePage::OnRemove() {
-    const int row = FirstSelectedRow();
-    if (row >= 0)
-        delete m_imageList->takeTopLevelItem(row);
+    m_list.Remove(FirstSelectedRow());
+}
+
+void ImagePage::OnSortByName() {
+    // The names as the rows show them, a file's name for a file; in the order
+    // file managers show them: img2 before img10, whatever the letter case.
+    // The C locale's collator compares code points, which knows neither:
+    // there, names sort as in English.
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const int count = m_list.Count();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(count);
+    for (int row = 0; row < count; ++row)
+        keys.push_back(collator.sortKey(m_list.ImageAt(row).text));
+    m_list.Reorder(
+        0,
+        StableOrder(count, [&](int row, int other) { return keys[row].compare(keys[other]) < 0; }),
+        ImageList::Selected::WithImages);
+}
+
+void ImagePage::OnSortByDate() {
+    // The page's folder is not chosen yet: a typed address is read as from a
+    // page in the start folder, where the save page puts a page named alone.
+    const QString pageHere = QDir::current().filePath(QStringLiteral("page.htm"));
+    const int count = m_list.Count();
+    QStringList files;
+    files.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const ImageList::Image image = m_list.ImageAt(row);
+        if (!image.file.isEmpty()) {
+            files.append(image.file);
+            continue;
+        }
+        const ImageLocation location = LocateImage(image.text.toUtf8(), pageHere);
+        files.append(location.kind == ImageLocation::Kind::LocalFile
+                         ? QFile::decodeName(location.path)
+                         : QString());
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<QDateTime> taken = DatesTaken(files);
+    QApplication::restoreOverrideCursor();
+    // As moments, once: a camera's local time would otherwise be converted at each comparison.
+    std::vector<std::optional<qint64>> moments;
+    moments.reserve(count);
+    for (const QDateTime& moment : taken)
+        moments.push_back(moment.isValid() ? std::optional(moment.toMSecsSinceEpoch())
+                                           : std::nullopt);
+    // A row that leads to no file goes last, in its order among those.
+    m_list.Reorder(0,
+                   StableOrder(count,
+                               [&](int row, int other) {
+                                   if (!moments[row] || !moments[other])
+                                       return moments[row] && !moments[other];
+                                   return *moments[row] < *moments[other];
+                               }),
+                   ImageList::Selected::WithImages);
+}
+
+void ImagePage::OnReverse() {
+    const int count = m_list.Count();
+    QList<int> order(count);
+    for (int row = 0; row < count; ++row)
+        order[row] = count - 1 - row;
+    m_list.Reorder(0, order, ImageList::Selected::WithImages);
 }
 
 void ImagePage::OnNext() {
-    const int count = m_imageList->topLevelItemCount();
+    const int count = m_list.Count();
     QByteArrayList images;
     images.reserve(count);
     QList<qsizetype> fileRows;
     for (int row = 0; row < count; ++row) {
         // The page's folder is not known yet: Finish makes the address relative.
-        if (const QString file = FileOfRow(row); !file.isEmpty()) {
-            images.append(AddressOfFile(file).toUtf8());
+        if (const ImageList::Image image = m_list.ImageAt(row); !image.file.isEmpty()) {
+            images.append(AddressOfFile(image.file).toUtf8());
             fileRows.append(row);
         } else {
-            images.append(m_imageList->topLevelItem(row)->text(ColumnImage).toUtf8());
+            images.append(image.text.toUtf8());
         }
     }
     const Slideshow slideshow{ImageTexts(images), {}, {}};

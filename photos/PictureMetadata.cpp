@@ -1,10 +1,13 @@
 #include "PictureMetadata.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 // Exiv2 0.27 hands out std::auto_ptr.
 #pragma GCC diagnostic push
@@ -60,7 +63,75 @@ Exiv2::Image::AutoPtr OpenBytes(const QByteArray& bytes) {
                                      static_cast<long>(bytes.size()));
 }
 
+std::string TextOf(const Exiv2::ExifData& exif, const char* key) {
+    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    return found == exif.end() ? std::string() : found->toString();
+}
+
+// The digits of SubSecTimeOriginal are the fraction of the second: "5" is half a second.
+int Milliseconds(const std::string& subSeconds) {
+    QString digits;
+    for (const char ch : subSeconds) {
+        if (ch < '0' || ch > '9')
+            break;
+        digits.append(QLatin1Char(ch));
+    }
+    return digits.left(3).leftJustified(3, u'0').toInt();
+}
+
+// The camera's clock as EXIF writes it, "2024:05:01 13:45:10", with the
+// fraction of the second beside it. A camera whose clock was never set
+// writes blanks or zeros, which are no moment.
+std::optional<std::pair<QDate, QTime>> CameraClock(const std::string& text,
+                                                   const std::string& subSeconds) {
+    static const QRegularExpression format(
+        QStringLiteral(R"(^\s*(\d{4}):(\d{2}):(\d{2}) (\d{2}):(\d{2}):(\d{2}))"));
+    const QRegularExpressionMatch match = format.match(QString::fromLatin1(text));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto number = [&](int field) { return match.capturedView(field).toInt(); };
+    const QDate date(number(1), number(2), number(3));
+    const QTime time(number(4), number(5), number(6), Milliseconds(subSeconds));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return std::make_pair(date, time);
+}
+
+// "+09:00" or "-05:30"; nothing for any other text.
+std::optional<int> OffsetSeconds(const std::string& text) {
+    static const QRegularExpression format(QStringLiteral(R"(^\s*([+-])(\d{2}):(\d{2})\s*$)"));
+    const QRegularExpressionMatch match = format.match(QString::fromLatin1(text));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hours = match.capturedView(2).toInt();
+    const int minutes = match.capturedView(3).toInt();
+    if (hours > 14 || minutes > 59)
+        return std::nullopt;
+    const int seconds = hours * 3600 + minutes * 60;
+    return match.capturedView(1) == u"-" ? -seconds : seconds;
+}
+
 } // namespace
+
+QDateTime PictureMetadata::TakenAt(const QString& path) {
+    try {
+        Exiv2::Image::AutoPtr image =
+            Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const auto clock = CameraClock(TextOf(exif, "Exif.Photo.DateTimeOriginal"),
+                                       TextOf(exif, "Exif.Photo.SubSecTimeOriginal"));
+        if (!clock)
+            return {};
+        if (const std::optional<int> offset =
+                OffsetSeconds(TextOf(exif, "Exif.Photo.OffsetTimeOriginal")))
+            return QDateTime(clock->first, clock->second, Qt::OffsetFromUTC, *offset).toUTC();
+        return QDateTime(clock->first, clock->second, Qt::LocalTime);
+    } catch (const std::exception&) {
+        // Exiv2's own errors, and what a damaged file makes of its parser.
+        return {};
+    }
+}
 
 void PictureMetadata::Initialize() {
     static std::once_flag ready;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -28,6 +29,12 @@ class PictureMetadata {
     // The original's own bytes with only the kept fields and its own
     // orientation; empty when its format takes no metadata Exiv2 can write.
     static QByteArray WithoutLocation(const QByteArray& original);
+
+    // When the picture at path was taken, from its EXIF DateTimeOriginal and
+    // SubSecTimeOriginal: a moment in UTC when OffsetTimeOriginal gives the
+    // camera's offset from UTC, else the camera's clock read as local time.
+    // Invalid when the file holds no such date that Exiv2 can read.
+    static QDateTime TakenAt(const QString& path);
 
     // Silences Exiv2's warnings and readies its XMP parser, once, before any
     // thread uses it; any thread may call it.

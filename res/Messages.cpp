@@ -85,6 +85,29 @@ QString Text(Message message) {
     case Message::AddImageFilesCommand:
         //: A menu command; & marks the access letter.
         return QCoreApplication::translate("ImagePage", "&Add image files...");
+    case Message::SortByNameCommand:
+        //: A menu command of the image list. & marks the access letter.
+        return QCoreApplication::translate("ImagePage", "Sort by &name");
+    case Message::SortByDateCommand:
+        //: A menu command of the image list: by when each photo was taken.
+        return QCoreApplication::translate("ImagePage", "Sort by &date taken");
+    case Message::ReverseCommand:
+        //: A menu command of the image list: the last image first.
+        return QCoreApplication::translate("ImagePage", "Re&verse order");
+    case Message::MoveUpCommand:
+        //: A menu command of the image list: the selected rows one row up. & marks the access
+        //: letter.
+        return QCoreApplication::translate("ImagePage", "Move u&p");
+    case Message::MoveDownCommand:
+        //: A menu command of the image list: the selected rows one row down.
+        return QCoreApplication::translate("ImagePage", "Move do&wn");
+    case Message::UndoCommand:
+        //: A menu command of the image list: takes back its last change. & marks the access
+        //: letter.
+        return QCoreApplication::translate("ImagePage", "&Undo");
+    case Message::RedoCommand:
+        //: A menu command of the image list: makes the change Undo took back again.
+        return QCoreApplication::translate("ImagePage", "&Redo");
     case Message::EmptyListHint:
         //: %1 the shortcut of AddImageFilesCommand
         return QCoreApplication::translate("ImagePage",

@@ -458,6 +458,41 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
         <source>Please place the proper image file name.</source>
         <translation>Bitte geben Sie einen gültigen Bilddateinamen ein.</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>A menu command of the image list: takes back its last change. &amp; marks the access letter.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>A menu command of the image list: makes the change Undo took back again.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Move u&amp;p</source>
+        <extracomment>A menu command of the image list: the selected rows one row up. &amp; marks the access letter.</extracomment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <extracomment>A menu command of the image list: the selected rows one row down.</extracomment>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;name</source>
+        <extracomment>A menu command of the image list. &amp; marks the access letter.</extracomment>
+        <translation>Nach &amp;Namen sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;date taken</source>
+        <extracomment>A menu command of the image list: by when each photo was taken.</extracomment>
+        <translation>Nach Aufnahme&amp;zeit sortieren</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <extracomment>A menu command of the image list: the last image first.</extracomment>
+        <translation>Reihenfolge um&amp;kehren</translation>
+    </message>
 </context>
 <context>
     <name>ListMessage</name>

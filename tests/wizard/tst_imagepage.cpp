@@ -9,17 +9,21 @@
 #include "ModalDriver.h"
 #include "ModePage.h"
 #include "PageFixture.h"
+#include "Platform.h"
 #include "ScratchDirectory.h"
 #include "Strings.h"
 #include "WindowMenu.h"
 
+#include <QDrag>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -28,9 +32,39 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
 #include <sys/file.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+
+namespace {
+
+// A small photo as a camera writes it, with the moment it was taken: the
+// camera's clock, the fraction of its second, and its offset from UTC.
+void WritePhoto(const QString& path, const char* clock, const char* subSeconds,
+                const char* offset) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(path, "JPEG"));
+    Exiv2::Image::AutoPtr photo = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    photo->readMetadata();
+    Exiv2::ExifData& exif = photo->exifData();
+    exif["Exif.Photo.DateTimeOriginal"] = std::string(clock);
+    exif["Exif.Photo.SubSecTimeOriginal"] = std::string(subSeconds);
+    exif["Exif.Photo.OffsetTimeOriginal"] = std::string(offset);
+    photo->writeMetadata();
+}
+
+} // namespace
+
+#pragma GCC diagnostic pop
 
 class ImagePageTest : public QObject {
     Q_OBJECT
@@ -50,6 +84,18 @@ class ImagePageTest : public QObject {
                 texts.append(list->topLevelItem(row)->text(column));
             return texts;
         }
+        // Each row as its order, image and file, marked when selected; then the current row.
+        QStringList State() const {
+            QStringList rows;
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = list->topLevelItem(row);
+                rows.append(item->text(ImagePage::ColumnOrder) + u' ' +
+                            item->text(ImagePage::ColumnImage) + u' ' + page.FileOfRow(row) +
+                            (item->isSelected() ? u" selected"_s : QString()));
+            }
+            rows.append(u"current "_s + QString::number(list->currentIndex().row()));
+            return rows;
+        }
         QList<int> SelectedRows() const {
             QList<int> rows;
             for (int row = 0; row < list->topLevelItemCount(); ++row) {
@@ -60,21 +106,105 @@ class ImagePageTest : public QObject {
         }
     };
 
-    // Sends a drag of these URLs over the list and drops it; whether the list
-    // took the drag.
-    static bool Drop(const Page& page, const QList<QUrl>& urls) {
-        QMimeData data;
-        data.setUrls(urls);
+    // Carries a drag of this data over the list to `at` and drops it there;
+    // whether the list took it. whileOver runs as the drag hovers there.
+    static bool DropOn(const Page& page, const QMimeData& data, Qt::DropActions actions, QPoint at,
+                       const std::function<void()>& whileOver = {}) {
         QWidget* target = page.list->viewport();
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        if (whileOver)
+            whileOver();
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &drop);
         return drop.isAccepted();
     }
+
+    // Drops these URLs on the list, by default in its middle; whether the list took them.
+    static bool Drop(const Page& page, const QList<QUrl>& urls, std::optional<QPoint> at = {}) {
+        QMimeData data;
+        data.setUrls(urls);
+        return DropOn(page, data, Qt::CopyAction,
+                      at.value_or(page.list->viewport()->rect().center()));
+    }
+
+    // A point in the list: in the upper or the lower half of a row, or, for
+    // row -1, below the last row.
+    static QPoint PointAt(const Page& page, int row, bool lowerHalf) {
+        QWidget* viewport = page.list->viewport();
+        if (row < 0)
+            return {viewport->width() / 2, viewport->height() - 2};
+        const QRect rect = page.list->visualItemRect(page.list->topLevelItem(row));
+        return {rect.center().x(), lowerHalf ? rect.bottom() - 1 : rect.top() + 1};
+    }
+
+    // Presses a row, pulls it and drops what the list's own drag carries at
+    // `to`, as a platform's drag would. whileOver runs as it hovers there.
+    static bool DragRow(Page& page, int pressed, QPoint to,
+                        const std::function<void()>& whileOver = {}) {
+        QWidget* viewport = page.list->viewport();
+        const QPoint from = page.list->visualItemRect(page.list->topLevelItem(pressed)).center();
+        bool dropped = false;
+        Platform::SetDragHook([&](QDrag& drag) {
+            dropped = DropOn(page, *drag.mimeData(), drag.supportedActions(), to, whileOver);
+            return dropped ? Qt::MoveAction : Qt::IgnoreAction;
+        });
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance(), 0));
+        // Once the drag is over, Qt hands on the release that ended it.
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        Platform::SetDragHook({});
+        return dropped;
+    }
+
+    // Whether the line that marks where a drop lands is drawn above row
+    // `gap`, or below the last row for the list's length.
+    static bool DropLineAt(const Page& page, int gap) {
+        const int count = page.list->topLevelItemCount();
+        const int y =
+            gap < count
+                ? page.list->visualItemRect(page.list->topLevelItem(gap)).top()
+                : page.list->visualItemRect(page.list->topLevelItem(count - 1)).bottom() + 1;
+        const QImage shown = page.list->viewport()->grab().toImage();
+        // The row's right end, clear of its columns and their text.
+        return shown.pixelColor(shown.width() - 3, std::max(0, y - 1)) ==
+               page.list->palette().color(QPalette::Highlight);
+    }
+
+    // Five rows: typed a, c and e, and the files b and d in the scratch folder.
+    static void AddFiveRows(Page& page, const ScratchDirectory& scratch) {
+        page.Add(u"a.gif"_s);
+        page.page.AddImageFiles({scratch.FilePath(u"b.jpg"_s)});
+        page.Add(u"c.gif"_s);
+        page.page.AddImageFiles({scratch.FilePath(u"d.jpg"_s)});
+        page.Add(u"e.gif"_s);
+        page.list->clearSelection();
+    }
+
+    static void Select(Page& page, const QList<int>& rows) {
+        page.list->clearSelection();
+        for (const int row : rows)
+            page.list->topLevelItem(row)->setSelected(true);
+    }
+
+    // What Next hands on: the list, and which of its rows came from files.
+    static std::pair<QByteArray, QByteArray> NextHandsOn(Page& page,
+                                                         const ScratchDirectory& scratch) {
+        std::pair<QByteArray, QByteArray> written;
+        ModalDriver::OnNext<ModePage>([&](ModePage* mode) {
+            written = {scratch.Read(u"listitems"_s), scratch.Read(u"listfiles"_s)};
+            mode->reject();
+        });
+        page.Press(ImagePage::IDC_NEXT);
+        return written;
+    }
+
+    // A change the user makes to the list.
+    using Change = std::function<void(Page&)>;
 
     // Whether the About box opened while run() ran; it is closed again.
     static bool OpensAboutBox(const std::function<void()>& run) {
@@ -206,6 +336,397 @@ class ImagePageTest : public QObject {
         QVERIFY(page.list->hasFocus());
         page.Press(ImagePage::IDC_UP);
         QCOMPARE(page.Column(ImagePage::ColumnImage), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    }
+
+    void undoAndRedoEachChange_data() {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("add") << Change([](Page& page) { page.Add(u"new.gif"_s); });
+        QTest::newRow("add files") << Change([](Page& page) {
+            page.page.AddImageFiles({u"/pictures/new.jpg"_s, u"/pictures/newer.jpg"_s});
+        });
+        QTest::newRow("remove") << Change([](Page& page) { page.Press(ImagePage::IDC_REMOVE); });
+        QTest::newRow("up") << Change([](Page& page) { page.Press(ImagePage::IDC_UP); });
+        QTest::newRow("down") << Change([](Page& page) { page.Press(ImagePage::IDC_DOWN); });
+        QTest::newRow("drag") << Change(
+            [](Page& page) { QVERIFY(DragRow(page, 3, PointAt(page, 0, false))); });
+        QTest::newRow("drop files") << Change([](Page& page) {
+            QVERIFY(Drop(page, {QUrl::fromLocalFile(QDir::current().filePath(u"x.png"_s))},
+                         PointAt(page, 1, false)));
+        });
+        QTest::newRow("move selected up")
+            << Change([](Page& page) { QTest::keyClick(page.list, Qt::Key_Up, Qt::AltModifier); });
+        QTest::newRow("sort by name") << Change([](Page& page) { page.page.OnSortByName(); });
+        QTest::newRow("reverse") << Change([](Page& page) { page.page.OnReverse(); });
+    }
+    // Undo brings back the rows, their files and the selection before a
+    // change; Redo what the change made of them.
+    void undoAndRedoEachChange() {
+        QFETCH(Change, change);
+        ScratchDirectory scratch;
+        scratch.Write(u"x.png"_s, "");
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        page.Add(u"d.gif"_s);
+        page.page.AddImageFiles({u"/pictures/b.jpg"_s, u"/pictures/c.jpg"_s});
+        page.Add(u"a.gif"_s);
+        page.list->setCurrentItem(page.list->topLevelItem(3));
+        page.list->topLevelItem(1)->setSelected(true);
+        page.list->setFocus();
+        const QStringList before = page.State();
+        change(page);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList after = page.State();
+        QVERIFY(after != before);
+
+        page.list->setFocus();
+        QTest::keySequence(page.list, QKeySequence::Undo);
+        QCOMPARE(page.State(), before);
+        QTest::keySequence(page.list, QKeySequence::Redo);
+        QCOMPARE(page.State(), after);
+    }
+
+    void dragMovesRowsWithTheirFiles_data() {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("dropRow");
+        QTest::addColumn<bool>("lowerHalf");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<QList<int>>("selectedAfter");
+        const QString a = u"a.gif"_s, b = u"b.jpg"_s, c = u"c.gif"_s, d = u"d.jpg"_s,
+                      e = u"e.gif"_s;
+        QTest::newRow("down past two rows")
+            << QList<int>{0} << 0 << 2 << true << QStringList{b, c, a, d, e} << QList<int>{2};
+        QTest::newRow("two rows apart to the top")
+            << QList<int>{2, 4} << 4 << 0 << false << QStringList{c, e, a, b, d}
+            << QList<int>{0, 1};
+        QTest::newRow("below the last row")
+            << QList<int>{1} << 1 << -1 << false << QStringList{a, c, d, e, b} << QList<int>{4};
+        QTest::newRow("onto its own place")
+            << QList<int>{1} << 1 << 1 << true << QStringList{a, b, c, d, e} << QList<int>{1};
+        QTest::newRow("a row pressed outside the selection")
+            << QList<int>{0} << 3 << 0 << false << QStringList{d, a, b, c, e} << QList<int>{0};
+    }
+    // Rows dragged land where the line showed them, and stay selected; each
+    // file goes with its row, the Order column stays, and Next hands on the
+    // new order with the rows from files marked.
+    void dragMovesRowsWithTheirFiles() {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, pressed);
+        QFETCH(int, dropRow);
+        QFETCH(bool, lowerHalf);
+        QFETCH(QStringList, images);
+        QFETCH(QList<int>, selectedAfter);
+        ScratchDirectory scratch;
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        AddFiveRows(page, scratch);
+        Select(page, selected);
+        const int gap = dropRow < 0 ? 5 : dropRow + (lowerHalf ? 1 : 0);
+        bool lineShown = false;
+        QVERIFY(DragRow(page, pressed, PointAt(page, dropRow, lowerHalf),
+                        [&] { lineShown = DropLineAt(page, gap); }));
+        QVERIFY(lineShown);
+        QVERIFY(!DropLineAt(page, gap));
+
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        QCOMPARE(page.Column(ImagePage::ColumnOrder),
+                 (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        QCOMPARE(page.SelectedRows(), selectedAfter);
+        QVERIFY(page.list->hasFocus());
+        QByteArray list;
+        QByteArray fileRows;
+        for (int row = 0; row < images.size(); ++row) {
+            const QString file =
+                images[row].endsWith(u".jpg") ? scratch.FilePath(images[row]) : QString();
+            QCOMPARE(page.page.FileOfRow(row), file);
+            list += (file.isEmpty() ? images[row] : AddressOfFile(file)).toUtf8() + "\r\n";
+            if (!file.isEmpty())
+                fileRows += QByteArray::number(row) + "\r\n";
+        }
+        const auto [listItems, listFiles] = NextHandsOn(page, scratch);
+        QCOMPARE(ModalDriver::TakeFailures(), QStringList());
+        QCOMPARE(listItems, list);
+        QCOMPARE(listFiles, fileRows);
+    }
+
+    // A drag held near the bottom of a long list scrolls it, so that rows
+    // can go past those first in view.
+    void aDragNearTheBottomScrollsTheList() {
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        for (int row = 0; row < 60; ++row)
+            page.Add(QStringLiteral("%1.gif").arg(row));
+        Select(page, {0});
+        QWidget* viewport = page.list->viewport();
+        const int lastInView = page.list->indexAt(QPoint(1, viewport->height() - 1)).row();
+        QVERIFY(lastInView > 0 && lastInView < 59);
+        QScrollBar* scrollBar = page.list->verticalScrollBar();
+        const QPoint bottom(viewport->width() / 2, viewport->height() - 2);
+        int landsAt = -1;
+        QVERIFY(DragRow(page, 0, bottom, [&] {
+            QVERIFY(QTest::qWaitFor([&] { return scrollBar->value() > 0; }));
+            // Past the row now under the drop, or before it from its upper half.
+            const QRect under = page.list->visualItemRect(page.list->itemAt(bottom));
+            landsAt = page.list->indexAt(bottom).row() - 1 +
+                      (bottom.y() >= under.top() + under.height() / 2 ? 1 : 0);
+        }));
+        QVERIFY(landsAt >= lastInView);
+        QCOMPARE(page.Column(ImagePage::ColumnImage).indexOf(u"0.gif"_s), landsAt);
+    }
+
+    // A drop anywhere but on the list's own drag, from another window say,
+    // moves nothing.
+    void rowsDroppedFromElsewhereAreRefused() {
+        Page page;
+        page.Add(u"a.gif"_s);
+        page.Add(u"b.gif"_s);
+        QMimeData rows;
+        rows.setData(u"application/x-kinetara-image-rows"_s, {});
+        QVERIFY(!DropOn(page, rows, Qt::MoveAction, PointAt(page, 0, false)));
+        QCOMPARE(page.Column(ImagePage::ColumnImage), (QStringList{u"a.gif"_s, u"b.gif"_s}));
+    }
+
+    void droppedFilesLandWhereTheyAreDropped_data() {
+        QTest::addColumn<int>("typedRows");
+        QTest::addColumn<int>("dropRow");
+        QTest::addColumn<bool>("lowerHalf");
+        QTest::addColumn<QStringList>("images");
+        const QString a = u"a.gif"_s, b = u"b.gif"_s, x = u"x.png"_s, y = u"y.png"_s;
+        QTest::newRow("above the first row") << 2 << 0 << false << QStringList{x, y, a, b};
+        QTest::newRow("between two rows") << 2 << 0 << true << QStringList{a, x, y, b};
+        QTest::newRow("on the last row's lower half") << 2 << 1 << true << QStringList{a, b, x, y};
+        QTest::newRow("below the last row") << 2 << -1 << false << QStringList{a, b, x, y};
+        QTest::newRow("on an empty list") << 0 << -1 << false << QStringList{x, y};
+    }
+    // The files go in at the drop, in their order and selected; the Order
+    // column counts on down the list as Add counts.
+    void droppedFilesLandWhereTheyAreDropped() {
+        QFETCH(int, typedRows);
+        QFETCH(int, dropRow);
+        QFETCH(bool, lowerHalf);
+        QFETCH(QStringList, images);
+        ScratchDirectory scratch;
+        scratch.Write(u"x.png"_s, "");
+        scratch.Write(u"y.png"_s, "");
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        for (int row = 0; row < typedRows; ++row)
+            page.Add(QString(QChar(u'a' + row)) + u".gif"_s);
+        QVERIFY(Drop(page,
+                     {QUrl::fromLocalFile(scratch.FilePath(u"x.png"_s)),
+                      QUrl::fromLocalFile(scratch.FilePath(u"y.png"_s))},
+                     PointAt(page, dropRow, lowerHalf)));
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        QStringList orders;
+        QList<int> dropped;
+        for (int row = 0; row < images.size(); ++row) {
+            orders.append(QString::number(row));
+            const bool file = images[row].endsWith(u".png");
+            QCOMPARE(page.page.FileOfRow(row), file ? scratch.FilePath(images[row]) : QString());
+            if (file)
+                dropped.append(row);
+        }
+        QCOMPARE(page.Column(ImagePage::ColumnOrder), orders);
+        QCOMPARE(page.SelectedRows(), dropped);
+        QVERIFY(page.list->hasFocus());
+    }
+
+    void altArrowsMoveTheSelectedRows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<QList<int>>("selectedAfter");
+        const QString a = u"a.gif"_s, b = u"b.jpg"_s, c = u"c.gif"_s, d = u"d.jpg"_s,
+                      e = u"e.gif"_s;
+        const QStringList untouched{a, b, c, d, e};
+        QTest::newRow("one row up")
+            << int(Qt::Key_Up) << QList<int>{2} << QStringList{a, c, b, d, e} << QList<int>{1};
+        QTest::newRow("two rows apart down") << int(Qt::Key_Down) << QList<int>{0, 2}
+                                             << QStringList{b, a, d, c, e} << QList<int>{1, 3};
+        QTest::newRow("a block down") << int(Qt::Key_Down) << QList<int>{1, 2}
+                                      << QStringList{a, d, b, c, e} << QList<int>{2, 3};
+        QTest::newRow("the first row up")
+            << int(Qt::Key_Up) << QList<int>{0, 2} << untouched << QList<int>{0, 2};
+        QTest::newRow("the last row down")
+            << int(Qt::Key_Down) << QList<int>{4} << untouched << QList<int>{4};
+    }
+    // Alt+Up and Alt+Down do from the keyboard what a drag does: the rows
+    // move with their files and stay selected; none moves past an end.
+    void altArrowsMoveTheSelectedRows() {
+        QFETCH(int, key);
+        QFETCH(QList<int>, selected);
+        QFETCH(QStringList, images);
+        QFETCH(QList<int>, selectedAfter);
+        ScratchDirectory scratch;
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        AddFiveRows(page, scratch);
+        Select(page, selected);
+        page.list->setFocus();
+        QTest::keyClick(page.list, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        QCOMPARE(page.SelectedRows(), selectedAfter);
+        for (int row = 0; row < images.size(); ++row) {
+            QCOMPARE(page.page.FileOfRow(row),
+                     images[row].endsWith(u".jpg") ? scratch.FilePath(images[row]) : QString());
+        }
+        QVERIFY(page.list->hasFocus());
+    }
+
+    void sortByNameAndReverse_data() {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<int>("fileRow");
+        QTest::newRow("by name") << false
+                                 << QStringList{u"a.gif"_s,    u"A.gif"_s,    u"img1.jpg"_s,
+                                                u"IMG2.jpg"_s, u"img3.jpg"_s, u"img10.jpg"_s}
+                                 << 4;
+        QTest::newRow("reversed") << true
+                                  << QStringList{u"img1.jpg"_s, u"A.gif"_s,    u"img3.jpg"_s,
+                                                 u"a.gif"_s,    u"IMG2.jpg"_s, u"img10.jpg"_s}
+                                  << 2;
+    }
+    // Names sort as people count, whatever their case, and names equal but
+    // for case keep their order; the row from a file, selected, goes with
+    // its file and stays selected.
+    void sortByNameAndReverse() {
+        QFETCH(bool, reverse);
+        QFETCH(QStringList, images);
+        QFETCH(int, fileRow);
+        Page page;
+        for (const QString& image : {u"img10.jpg"_s, u"IMG2.jpg"_s, u"a.gif"_s})
+            page.Add(image);
+        page.page.AddImageFiles({u"/pictures/img3.jpg"_s});
+        page.Add(u"A.gif"_s);
+        page.Add(u"img1.jpg"_s);
+        Select(page, {3});
+        if (reverse)
+            page.page.OnReverse();
+        else
+            page.page.OnSortByName();
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        QCOMPARE(page.SelectedRows(), QList<int>{fileRow});
+        for (int row = 0; row < images.size(); ++row)
+            QCOMPARE(page.page.FileOfRow(row),
+                     row == fileRow ? u"/pictures/img3.jpg"_s : QString());
+    }
+
+    // Photos from two cameras in two time zones, taken within one second, go
+    // in the order they were taken; a photo without a date goes by its
+    // file's time, a typed address by the file it leads to from the start
+    // folder, and the rows that lead to no file go last, in their order.
+    void sortByDateTakenPutsTwoCamerasInOneTime() {
+        ScratchDirectory scratch;
+        QVERIFY(QDir(scratch.Path()).mkdir(u"pictures"_s));
+        // Tokyo is 9 hours ahead of UTC, Berlin in summer 2.
+        WritePhoto(scratch.FilePath(u"tokyo-2.jpg"_s), "2024:05:01 20:00:00", "5", "+09:00");
+        WritePhoto(scratch.FilePath(u"tokyo-1.jpg"_s), "2024:05:01 20:00:00", "40", "+09:00");
+        WritePhoto(scratch.FilePath(u"berlin-2.jpg"_s), "2024:05:01 13:00:00", "45", "+02:00");
+        WritePhoto(scratch.FilePath(u"berlin-1.jpg"_s), "2024:05:01 12:59:59", "999", "+02:00");
+        WritePhoto(scratch.FilePath(u"pictures/typed.jpg"_s), "2024:05:01 13:00:00", "46",
+                   "+02:00");
+        QImage undated(8, 8, QImage::Format_RGB32);
+        undated.fill(Qt::gray);
+        QVERIFY(undated.save(scratch.FilePath(u"undated.jpg"_s)));
+        QFile undatedFile(scratch.FilePath(u"undated.jpg"_s));
+        QVERIFY(undatedFile.open(QIODevice::ReadWrite));
+        QVERIFY(undatedFile.setFileTime(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 1), Qt::UTC),
+                                        QFileDevice::FileModificationTime));
+
+        Page page;
+        page.Add(u"missing.jpg"_s);
+        page.page.AddImageFiles({scratch.FilePath(u"tokyo-2.jpg"_s)});
+        page.page.AddImageFiles({scratch.FilePath(u"undated.jpg"_s)});
+        page.Add(u"https://example.com/web.jpg"_s);
+        page.page.AddImageFiles({scratch.FilePath(u"berlin-1.jpg"_s)});
+        page.Add(u"pictures/typed.jpg"_s);
+        page.page.AddImageFiles(
+            {scratch.FilePath(u"tokyo-1.jpg"_s), scratch.FilePath(u"berlin-2.jpg"_s)});
+        page.page.OnSortByDate();
+
+        // In UTC:
+        const QStringList images{u"berlin-1.jpg"_s,       // 10:59:59.999
+                                 u"tokyo-1.jpg"_s,        // 11:00:00.400
+                                 u"berlin-2.jpg"_s,       // 11:00:00.450
+                                 u"pictures/typed.jpg"_s, // 11:00:00.460
+                                 u"tokyo-2.jpg"_s,        // 11:00:00.500
+                                 u"undated.jpg"_s,        // 11:00:01
+                                 u"missing.jpg"_s,        u"https://example.com/web.jpg"_s};
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+        for (int row = 0; row < images.size(); ++row) {
+            const bool typed = images[row].contains(u'/') || images[row] == u"missing.jpg";
+            QCOMPARE(page.page.FileOfRow(row), typed ? QString() : scratch.FilePath(images[row]));
+        }
+    }
+
+    void theListMenuOpensFromTheKeyboard_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("three rows") << 3;
+    }
+    // Shift+F10 opens the list's menu; what would change nothing is off, and
+    // an access letter chooses a command.
+    void theListMenuOpensFromTheKeyboard() {
+        QFETCH(int, rows);
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        for (int row = rows; row > 0; --row)
+            page.Add(QString(QChar(u'a' + row - 1)) + u".gif"_s);
+        page.list->setCurrentItem(page.list->topLevelItem(0));
+        page.list->setFocus();
+        QStringList entries;
+        QTimer::singleShot(0, &page.page, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    entries.append((action->isEnabled() ? u"+"_s : u"-"_s) + action->text());
+            }
+            QTest::keyClick(menu, rows > 1 ? Qt::Key_N : Qt::Key_Escape);
+        });
+        QTest::keyClick(page.list, Qt::Key_F10, Qt::ShiftModifier);
+        const QString several = rows > 1 ? u"+"_s : u"-"_s;
+        QCOMPARE(entries, (QStringList{u"+"_s + MessageText(Message::AddImageFilesCommand),
+                                       several + MessageText(Message::SortByNameCommand),
+                                       several + MessageText(Message::SortByDateCommand),
+                                       several + MessageText(Message::ReverseCommand),
+                                       u"-"_s + MessageText(Message::MoveUpCommand),
+                                       several + MessageText(Message::MoveDownCommand),
+                                       u"+"_s + MessageText(Message::UndoCommand),
+                                       u"-"_s + MessageText(Message::RedoCommand)}));
+        QStringList images;
+        for (int row = 0; row < rows; ++row)
+            images.append(QString(QChar(u'a' + row)) + u".gif"_s);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), images);
+    }
+
+    // While the image box has the focus, Undo is the box's own, even with
+    // nothing left in it to take back.
+    void theImageBoxKeepsItsOwnUndo() {
+        Page page;
+        page.page.show();
+        QTRY_VERIFY(IsActiveWindow(page.page));
+        page.Add(u"a.gif"_s);
+        page.path->setFocus();
+        QTest::keyClicks(page.path, u"b"_s);
+        QCOMPARE(page.path->text(), u"a.gifb"_s);
+        QTest::keySequence(page.path, QKeySequence::Undo);
+        QCOMPARE(page.path->text(), u"a.gif"_s);
+        QTest::keySequence(page.path, QKeySequence::Undo);
+        QCOMPARE(page.Column(ImagePage::ColumnImage), QStringList{u"a.gif"_s});
+
+        page.list->setFocus();
+        QTest::keySequence(page.list, QKeySequence::Undo);
+        QCOMPARE(page.list->topLevelItemCount(), 0);
+        QCOMPARE(page.path->text(), u"a.gif"_s);
     }
 
     void nextNeedsTwoImages() {
