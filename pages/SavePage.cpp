@@ -6,6 +6,7 @@
 #include "ImageAddress.h"
 #include "Messages.h"
 #include "PageOrder.h"
+#include "PictureCaption.h"
 #include "Platform.h"
 #include "Strings.h"
 #include "WebCopies.h"
@@ -18,6 +19,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+
+namespace {
+
+// The picture files of the rows that came from files, as the page at path finds them.
+QStringList FilesOfRows(const SlideshowRead& read, const QString& path) {
+    QStringList files;
+    for (const qsizetype row : read.fileRows)
+        files.append(
+            QFile::decodeName(LocateImage(read.slideshow.images.at(row).toByteArray(), path).path));
+    return files;
+}
+
+// The responsive page names each picture by its caption: a picture file the
+// list gave none brings its own, files[index] for read.fileRows[index].
+void AddCaptionsOfPictureFiles(SlideshowRead& read, const QStringList& files) {
+    QByteArrayList captions(read.slideshow.captions);
+    captions.resize(read.slideshow.images.size());
+    for (qsizetype index = 0; index < files.size(); ++index)
+        if (QByteArray& caption = captions[read.fileRows.at(index)]; caption.isEmpty())
+            caption = PictureCaption(files.at(index)).toUtf8();
+    if (std::any_of(captions.cbegin(), captions.cend(),
+                    [](const QByteArray& caption) { return !caption.isEmpty(); }))
+        read.slideshow.captions = ImageTexts(captions);
+}
+
+} // namespace
 
 SavePage::SavePage()
     : WizardPage(IDD, IDC_FINISH), m_pathEdit(ControlAs<QLineEdit>(IDC_PATH)),
@@ -68,12 +95,11 @@ void SavePage::OnFinish() {
         return;
     if (!m_webCopiesBox->isChecked())
         OfferCopiesOfHeavyPictures(read, images, path);
+    const QStringList files = FilesOfRows(read, path);
+    if (m_request.page == PageKind::Responsive)
+        AddCaptionsOfPictureFiles(read, files);
     std::optional<WebCopies> copies;
     if (m_webCopiesBox->isChecked() && read.result.ok() && !read.fileRows.isEmpty()) {
-        QStringList files;
-        for (const qsizetype row : read.fileRows)
-            files.append(QFile::decodeName(
-                LocateImage(read.slideshow.images.at(row).toByteArray(), path).path));
         WebCopySettings settings;
         settings.longestSide = LongestSide();
         copies.emplace(path, files, settings);

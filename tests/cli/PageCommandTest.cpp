@@ -4,6 +4,7 @@
 #include "CustomStyle.h"
 #include "ImageLimit.h"
 #include "Messages.h"
+#include "PictureFields.h"
 #include "ResponsivePage.h"
 #include "SlideshowPage.h"
 
@@ -55,34 +56,6 @@ StyleSettings LookOf(const QByteArray& styleFile) {
     }
     return look;
 }
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations" // Exiv2 0.27's std::auto_ptr
-} // namespace
-#include <exiv2/exiv2.hpp>
-namespace {
-
-using Fields = std::vector<std::pair<const char*, const char*>>;
-
-// Writes XMP, IPTC and EXIF fields, each by its Exiv2 key, into a picture.
-void SetMetadata(const QString& path, const Fields& fields) {
-    if (fields.empty())
-        return;
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    for (const auto& [key, value] : fields) {
-        const std::string name = key;
-        if (name.rfind("Xmp.", 0) == 0)
-            image->xmpData()[name] = value;
-        else if (name.rfind("Iptc.", 0) == 0)
-            image->iptcData()[name] = value;
-        else
-            image->exifData()[name] = value;
-    }
-    image->writeMetadata();
-}
-
-#pragma GCC diagnostic pop
 
 // Runs the command in a fresh folder, keeping what it printed and opened.
 class PageCommandTest : public ::testing::Test {
@@ -422,7 +395,7 @@ TEST_F(PageCommandTest, ShowsCaptionsOnTheResponsivePage) {
     picture.fill(Qt::darkCyan);
     const struct {
         const char* name;
-        Fields fields;
+        PictureFields fields;
     } pictures[] = {
         {"xmp.jpg",
          {{"Xmp.dc.title", "lang=x-default At the lake"},
@@ -438,7 +411,7 @@ TEST_F(PageCommandTest, ShowsCaptionsOnTheResponsivePage) {
     QByteArrayList arguments = {"-o", "{dir}/show.htm", "--page", "responsive"};
     for (const auto& [name, fields] : pictures) {
         ASSERT_TRUE(picture.save(Path(QString::fromLatin1(name)), "jpeg"));
-        SetMetadata(Path(QString::fromLatin1(name)), fields);
+        SetPictureFields(Path(QString::fromLatin1(name)), fields);
         arguments.append("{dir}/" + QByteArray(name));
     }
     arguments += {"--caption", "Boats", "--address", "typed.jpg",

@@ -1,5 +1,7 @@
 #include "DatesTaken.h"
 
+#include "PictureFields.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,24 +12,7 @@
 #include <utility>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#include <exiv2/exiv2.hpp>
-
 namespace {
-
-using Fields = std::vector<std::pair<const char*, std::string>>;
-
-void SetExif(const QString& path, const Fields& fields) {
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    Exiv2::ExifData& exif = image->exifData();
-    for (const auto& [key, value] : fields)
-        exif[key] = value;
-    image->writeMetadata();
-}
-
-#pragma GCC diagnostic pop
 
 const QDateTime kModified(QDate(2020, 2, 3), QTime(4, 5, 6), Qt::UTC);
 
@@ -40,7 +25,7 @@ QDateTime Local(int hour, int minute, int second, int ms) {
 
 struct Case {
     const char* name;
-    Fields exif; // on a JPEG; none for a file that is no picture
+    PictureFields exif; // on a JPEG; none for a file that is no picture
     bool picture;
     QDateTime taken;
 };
@@ -84,7 +69,7 @@ TEST(DatesTakenTest, TheCameraDatesAPictureElseTheFile) {
             QImage image(16, 16, QImage::Format_RGB32);
             image.fill(Qt::gray);
             ASSERT_TRUE(image.save(path));
-            SetExif(path, c.exif);
+            SetPictureFields(path, c.exif);
         } else {
             QFile text(path);
             ASSERT_TRUE(text.open(QIODevice::WriteOnly));

@@ -2,6 +2,8 @@
 
 // Pictures the photos tests make, and how they tell where a picture's mark went.
 
+#include "PictureFields.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -13,17 +15,6 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
-
-using ExifFields = std::vector<std::pair<const char*, std::string>>;
-
-inline void SetExif(const QString& path, const ExifFields& fields) {
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    Exiv2::ExifData& exif = image->exifData();
-    for (const auto& [key, value] : fields)
-        exif[key] = value;
-    image->writeMetadata();
-}
 
 inline Exiv2::ExifData ExifOf(const QString& path) {
     Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());

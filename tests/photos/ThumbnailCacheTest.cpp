@@ -319,7 +319,7 @@ TEST_F(ThumbnailCacheTest, PicturesComeOutUpright) {
     for (const auto& c : cases) {
         SCOPED_TRACE(index);
         const QString picture = Save(u"%1.jpg"_s.arg(index++), MarkedPicture(c.stored));
-        SetExif(picture, {{"Exif.Image.Orientation", std::to_string(c.orientation)}});
+        SetPictureFields(picture, {{"Exif.Image.Orientation", std::to_string(c.orientation)}});
         ASSERT_EQ(m_cache.Thumbnail(picture, c.size).status, Status::Ready);
 
         const QImage written = ReadPng(m_cache.ThumbnailPath(picture, c.size));

@@ -90,7 +90,7 @@ TEST_F(WebCopiesTest, CopiesAreUprightAndFitted) {
     for (const Case& c : cases) {
         const QString path =
             Save(QStringLiteral("in/%1.jpg").arg(sources.size()), MarkedPicture(c.stored));
-        SetExif(path, {{"Exif.Image.Orientation", std::to_string(c.orientation)}});
+        SetPictureFields(path, {{"Exif.Image.Orientation", std::to_string(c.orientation)}});
         sources.append(path);
     }
     for (qsizetype index = 0; index < sources.size(); ++index) {
@@ -117,12 +117,12 @@ TEST_F(WebCopiesTest, CopiesAreUprightAndFitted) {
 // The date taken travels; where and with which camera by serial number do not.
 TEST_F(WebCopiesTest, LocationAndSerialNumbersAreDropped) {
     const QString source = Save(QStringLiteral("gps.jpg"), MarkedPicture({600, 400}));
-    SetExif(source, {{"Exif.GPSInfo.GPSLatitudeRef", "N"},
-                     {"Exif.GPSInfo.GPSLatitude", "52/1 31/1 0/1"},
-                     {"Exif.Photo.DateTimeOriginal", "2021:06:05 04:03:02"},
-                     {"Exif.Photo.BodySerialNumber", "CAM123456"},
-                     {"Exif.Photo.LensSerialNumber", "LENS987"},
-                     {"Exif.Image.Model", "Camera"}});
+    SetPictureFields(source, {{"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                              {"Exif.GPSInfo.GPSLatitude", "52/1 31/1 0/1"},
+                              {"Exif.Photo.DateTimeOriginal", "2021:06:05 04:03:02"},
+                              {"Exif.Photo.BodySerialNumber", "CAM123456"},
+                              {"Exif.Photo.LensSerialNumber", "LENS987"},
+                              {"Exif.Image.Model", "Camera"}});
     for (const int longestSide : {100, 5000}) { // remade, and the original's own bytes
         const QStringList copies = MakeCopies({source}, longestSide);
         ASSERT_EQ(copies.size(), 1);

@@ -7,10 +7,13 @@
 #include "NoBrowserDesktop.h"
 #include "PageFixture.h"
 #include "PageTexts.h"
+#include "PictureFields.h"
+#include "ResponsivePage.h"
 #include "SavePage.h"
 #include "ScratchDirectory.h"
 #include "ScratchFiles.h"
 #include "ShellRecorder.h"
+#include "SlideSpeeds.h"
 #include "SlideshowPage.h"
 #include "Strings.h"
 #include "WorkWithProgress.h"
@@ -453,6 +456,27 @@ class SavePageTest : public QObject {
         QCOMPARE(QImage(scratch.FilePath(u"show-pictures/two.jpg"_s)).size(), QSize(1024, 768));
         QVERIFY(!scratch.Exists(u"listitems"_s));
         QCOMPARE(page.result(), int(QDialog::Accepted));
+    }
+
+    // The responsive page names each picture by its caption: the list's, else
+    // the picture file's own; the classic page has no place for them.
+    void captionsReachTheResponsivePage() {
+        ScratchDirectory scratch;
+        WritePhotoList(scratch);
+        SetPictureFields(scratch.FilePath(u"camera/one.jpg"_s),
+                         {{"Exif.Image.ImageDescription", "From the camera"}});
+        SetPictureFields(scratch.FilePath(u"camera/two.jpg"_s),
+                         {{"Exif.Image.ImageDescription", "Not shown"}});
+        const ImageTexts listed = ReadListItems().images;
+        QVERIFY(WriteListItems(listed, {}, {0, 2}, {"", "Typed", "From the list"}).ok());
+        ShellRecorder shell;
+        SavePage page;
+        page.SetPageKind(PageKind::Responsive);
+        Finish(page, QStringLiteral("show.htm"));
+        QCOMPARE(scratch.Read(u"show.htm"_s),
+                 BuildResponsivePage({"camera/one.jpg", "typed.jpg", "camera/two.jpg"},
+                                     kAutomaticDelay, std::nullopt,
+                                     {"From the camera", "Typed", "From the list"}));
     }
 
     void aPictureWithoutCopyWritesNothing() {
