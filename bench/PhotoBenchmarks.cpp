@@ -1,13 +1,13 @@
 // Web copies of camera-sized photos, beside vipsthumbnail and ImageMagick
 // making the same copies at the same quality from the same files.
 
+#include "DetailedPhotos.h"
 #include "WebCopies.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -20,24 +20,10 @@ namespace {
 constexpr int kPhotos = 8;
 constexpr int kLongestSide = 1600;
 
-// Photos of 12 megapixels with detail a JPEG cannot squeeze away, made once.
+// Photos of 12 megapixels, made once.
 const QStringList& Photos() {
     static QTemporaryDir dir;
-    static QStringList paths;
-    if (paths.isEmpty()) {
-        QRandomGenerator random(7);
-        for (int index = 0; index < kPhotos; ++index) {
-            QImage photo(4000, 3000, QImage::Format_RGB32);
-            for (int y = 0; y < photo.height(); ++y) {
-                QRgb* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-                for (int x = 0; x < photo.width(); ++x)
-                    line[x] = qRgb((x / 8 + index * 30) % 256, (y / 6) % 256,
-                                   int(random.bounded(64)) + ((x + y) / 32) % 192);
-            }
-            paths.append(dir.filePath(QStringLiteral("IMG_%1.jpg").arg(index)));
-            photo.save(paths.last(), "jpeg", 92);
-        }
-    }
+    static const QStringList paths = MakeDetailedPhotos(dir, kPhotos, {4000, 3000}, 7);
     return paths;
 }
 

@@ -1,11 +1,11 @@
 // Thumbnails of camera-sized photos from an empty cache, beside the bare
 // decode at the same scale that they cannot do without: the floor.
 
+#include "DetailedPhotos.h"
 #include "ThumbnailCache.h"
 
 #include <QImage>
 #include <QImageReader>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -13,24 +13,10 @@ namespace {
 
 constexpr int kPhotos = 4;
 
-// Photos of 24 megapixels with detail a JPEG cannot squeeze away, made once.
+// Photos of 24 megapixels, made once.
 const QStringList& Photos() {
     static QTemporaryDir dir;
-    static QStringList paths;
-    if (paths.isEmpty()) {
-        QRandomGenerator random(11);
-        for (int index = 0; index < kPhotos; ++index) {
-            QImage photo(6000, 4000, QImage::Format_RGB32);
-            for (int y = 0; y < photo.height(); ++y) {
-                QRgb* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-                for (int x = 0; x < photo.width(); ++x)
-                    line[x] = qRgb((x / 8 + index * 30) % 256, (y / 6) % 256,
-                                   int(random.bounded(64)) + ((x + y) / 32) % 192);
-            }
-            paths.append(dir.filePath(QStringLiteral("IMG_%1.jpg").arg(index)));
-            photo.save(paths.last(), "jpeg", 92);
-        }
-    }
+    static const QStringList paths = MakeDetailedPhotos(dir, kPhotos, {6000, 4000}, 11);
     return paths;
 }
 

@@ -14,22 +14,6 @@
 
 namespace {
 
-FileResult WriteAll(int fd, const QByteArray& bytes, const QString& path) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileResult::FromErrno(path, errno);
-        }
-        data += written;
-        left -= written;
-    }
-    return FileResult::Success();
-}
-
 // A file made here gets the mode an ordinary create would give it.
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
@@ -199,4 +183,20 @@ bool IsSameFile(const QString& outputPath, const QString& readPath) {
         return output.st_dev == read.st_dev && output.st_ino == read.st_ino;
     return QFileInfo(ResolveLinks(outputPath)).absoluteFilePath() ==
            QFileInfo(readPath).absoluteFilePath();
+}
+
+FileResult WriteAll(int fd, const QByteArray& bytes, const QString& path) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileResult::FromErrno(path, errno);
+        }
+        data += written;
+        left -= written;
+    }
+    return FileResult::Success();
 }

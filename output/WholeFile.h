@@ -14,6 +14,9 @@
 // The target is held with an exclusive lock meanwhile, and a lock held by
 // someone else is a failure. A device or a pipe is written in place.
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Writes every byte to fd, through short writes and interruptions; a failure
+// is told of path.
+FileResult WriteAll(int fd, const QByteArray& bytes, const QString& path);
 
 // Where the bytes for path really go: the final target of a chain of symbolic links.
 QString ResolveLinks(const QString& path);

@@ -1,6 +1,7 @@
 #include "ThumbnailCache.h"
 
 #include "UprightPicture.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -139,25 +140,14 @@ FileResult WritePng(const QString& path, const QImage& image) {
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // 0600
     if (fd < 0)
         return FileResult::FromErrno(path, errno);
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    int error = 0;
-    while (left > 0 && !error) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0 && errno != EINTR)
-            error = errno;
-        else if (written > 0)
-            data += written, left -= written;
-    }
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temporary.constData(), Native(path).constData()) != 0)
-        error = errno;
-    if (error) {
+    FileResult written = WriteAll(fd, bytes, path);
+    if (::close(fd) != 0 && written.ok())
+        written = FileResult::FromErrno(path, errno);
+    if (written.ok() && ::rename(temporary.constData(), Native(path).constData()) != 0)
+        written = FileResult::FromErrno(path, errno);
+    if (!written.ok())
         ::unlink(temporary.constData());
-        return FileResult::FromErrno(path, error);
-    }
-    return FileResult::Success();
+    return written;
 }
 
 // What a picture file comes to in a thumbnail: sRGB without a profile, which

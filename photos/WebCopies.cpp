@@ -3,6 +3,7 @@
 #include "ImageAddress.h"
 #include "PictureMetadata.h"
 #include "WebPicture.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,23 +45,14 @@ FileResult WriteNewFile(const QString& path, const QByteArray& bytes) {
     const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return FileResult::FromErrno(path, errno);
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    int error = 0;
-    while (left > 0 && !error) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0 && errno != EINTR)
-            error = errno;
-        else if (written > 0)
-            data += written, left -= written;
-    }
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (error)
+    FileResult written = WriteAll(fd, bytes, path);
+    if (written.ok() && ::fsync(fd) != 0)
+        written = FileResult::FromErrno(path, errno);
+    if (::close(fd) != 0 && written.ok())
+        written = FileResult::FromErrno(path, errno);
+    if (!written.ok())
         ::unlink(Native(path).constData());
-    return error ? FileResult::FromErrno(path, error) : FileResult::Success();
+    return written;
 }
 
 // Exchanges two names, or moves from over a missing to.

@@ -6,8 +6,12 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,3 +69,23 @@ inline QByteArray AnimatedGif() {
     }
     return gif + ';';
 }
+
+// A test's own folder, and the pictures and files it writes there.
+class PictureFolderTest : public ::testing::Test {
+  protected:
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString Save(const QString& name, const QImage& image, const char* format = nullptr) {
+        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
+        EXPECT_TRUE(image.save(Path(name), format, 95)) << name.toStdString();
+        return Path(name);
+    }
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return Path(name);
+    }
+
+    QTemporaryDir m_dir;
+};

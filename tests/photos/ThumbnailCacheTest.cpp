@@ -40,23 +40,11 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ThumbnailCacheTest : public ::testing::Test {
+class ThumbnailCacheTest : public PictureFolderTest {
   protected:
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
     // Folders above the cache's that do not exist yet, as on a new account.
     QString Root() const { return Path(u"home/.cache/thumbnails"_s); }
 
-    QString Save(const QString& name, const QImage& image, const char* format = nullptr) {
-        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
-        EXPECT_TRUE(image.save(Path(name), format, 95)) << name.toStdString();
-        return Path(name);
-    }
-    QString Write(const QString& name, const QByteArray& bytes) {
-        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return Path(name);
-    }
     // Sets the file's modification time, whole seconds.
     static void SetModified(const QString& path, time_t seconds) {
         const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
@@ -78,7 +66,6 @@ class ThumbnailCacheTest : public ::testing::Test {
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir m_dir;
     ThumbnailCache m_cache{Root()};
 };
 

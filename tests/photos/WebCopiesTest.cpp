@@ -18,23 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class WebCopiesTest : public ::testing::Test {
+class WebCopiesTest : public PictureFolderTest {
   protected:
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString Page() const { return Path(QStringLiteral("show.htm")); }
     QString Folder() const { return Path(QStringLiteral("show-pictures")); }
-
-    QString Save(const QString& name, const QImage& image, const char* format = nullptr) {
-        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
-        EXPECT_TRUE(image.save(Path(name), format, 95)) << name.toStdString();
-        return Path(name);
-    }
-    QString Write(const QString& name, const QByteArray& bytes) {
-        QDir(m_dir.path()).mkpath(QFileInfo(Path(name)).path());
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return Path(name);
-    }
 
     // Makes and commits the copies; their paths.
     QStringList MakeCopies(const QStringList& sources, int longestSide = 100,
@@ -64,8 +51,6 @@ class WebCopiesTest : public ::testing::Test {
             }
         return entries;
     }
-
-    QTemporaryDir m_dir;
 };
 
 // Each orientation a camera writes turns the picture so the mark lands where
