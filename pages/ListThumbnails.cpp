@@ -152,10 +152,20 @@ void ListThumbnails::OnReady(const QString& picture, const QImage& thumbnail) {
     m_icons.insert(picture, new QIcon(pixmap), std::max(1, side * side * 4 / 1024));
     // Rows out of view ask for their decoration when they come back.
     const auto [first, end] = VisibleRows();
+    // A row that grows to show its thumbnail pushes those below it down: the
+    // current row, a row just added, stays in view.
+    const QModelIndex current = m_view->currentIndex();
+    const bool currentInView =
+        current.isValid() && m_viewport->rect().contains(m_view->visualRect(current));
+    bool aboveCurrentChanged = false;
     for (int row = first; row < end; ++row) {
-        if (m_pictureOf(row) == picture)
-            m_refresh(row);
+        if (m_pictureOf(row) != picture)
+            continue;
+        m_refresh(row);
+        aboveCurrentChanged = aboveCurrentChanged || (current.isValid() && row <= current.row());
     }
+    if (currentInView && aboveCurrentChanged)
+        m_view->scrollTo(current);
 }
 
 bool ListThumbnails::ShowTip(const QPoint& at, const QPoint& globalAt) {
