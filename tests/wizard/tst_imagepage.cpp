@@ -1305,6 +1305,33 @@ class ImagePageTest : public QObject {
         QCOMPARE(DecorationColor(page.list->topLevelItem(0)), QColor(Qt::yellow));
     }
 
+    // Typed rows grow as their thumbnails come: the current row stays in view.
+    void theCurrentRowStaysInViewAsRowsGrow() {
+        const ScratchDirectory scratch;
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        for (int file = 0; file < 12; ++file) {
+            WritePicture(scratch.FilePath(u"p%1.png"_s.arg(file)), Qt::magenta);
+            page.Add(u"p%1.png"_s.arg(file));
+        }
+        const QTreeWidgetItem* last = page.list->topLevelItem(11);
+        page.list->setCurrentItem(page.list->topLevelItem(11));
+        const QRect view = page.list->viewport()->rect();
+        QVERIFY(view.contains(page.list->visualItemRect(last)));
+        const auto settled = [&] {
+            for (int row = 0; row < page.list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = page.list->topLevelItem(row);
+                if (view.intersects(page.list->visualItemRect(item)) &&
+                    DecorationColor(item) != QColor(Qt::magenta))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(settled());
+        QVERIFY(view.contains(page.list->visualItemRect(last)));
+    }
+
     // Shift+Space on the list shows the current row's picture at 256 pixels,
     // named for a screen reader; a row without a picture says so.
     void theKeyboardPreviewsTheCurrentRow_data() {
