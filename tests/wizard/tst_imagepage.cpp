@@ -1305,6 +1305,31 @@ class ImagePageTest : public QObject {
         QCOMPARE(DecorationColor(page.list->topLevelItem(0)), QColor(Qt::yellow));
     }
 
+    // Thumbnails are made for the rows in view: rows never scrolled to have none.
+    void onlyRowsInViewGetThumbnails() {
+        const ScratchDirectory scratch;
+        QStringList files;
+        for (int file = 0; file < 60; ++file) {
+            files.append(scratch.FilePath(u"p%1.png"_s.arg(file)));
+            QImage image(16, 16, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QVERIFY(image.save(files.last(), "PNG"));
+        }
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        page.page.AddImageFiles(files);
+        page.list->scrollToBottom();
+        QTRY_COMPARE(DecorationColor(page.list->topLevelItem(59)), QColor(Qt::magenta));
+        const ThumbnailCache cache;
+        QVERIFY(
+            !QFileInfo::exists(cache.ThumbnailPath(files.first(), ThumbnailCache::Size::Normal)));
+        QVERIFY(DecorationColor(page.list->topLevelItem(0)) != QColor(Qt::magenta));
+        // Scrolled back, they come.
+        page.list->scrollToTop();
+        QTRY_COMPARE(DecorationColor(page.list->topLevelItem(0)), QColor(Qt::magenta));
+    }
+
     // Typed rows grow as their thumbnails come: the current row stays in view.
     void theCurrentRowStaysInViewAsRowsGrow() {
         const ScratchDirectory scratch;
