@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -198,8 +199,9 @@ void ListThumbnails::ShowTipNow(const QString& picture, int row, const QPoint& g
     QString note = index.data(Qt::ToolTipRole).toString();
     if (note.isEmpty())
         note = NameOf(picture);
-    QString text = u"<img src=\""_s + thumbnail.toHtmlEscaped() + u"\"><br>"_s +
-                   note.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+    // As a URL: a folder's name may hold a # or a ?.
+    QString text = u"<img src=\""_s + QUrl::fromLocalFile(thumbnail).toString().toHtmlEscaped() +
+                   u"\"><br>"_s + note.toHtmlEscaped().replace(u'\n', u"<br>"_s);
     QToolTip::showText(globalAt, text, m_view->viewport(), m_view->visualRect(index));
 }
 
