@@ -1,5 +1,10 @@
 #include "ImageList.h"
 
+#include "ImageAddress.h"
+#include "ListThumbnails.h"
+
+#include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QTreeWidget>
 #include <algorithm>
@@ -12,15 +17,18 @@ namespace {
 // image changes the view once, as moving a text does.
 class ImageRow : public QTreeWidgetItem {
   public:
-    ImageRow(const QString& order, QIcon fileIcon, QString fileNote)
+    ImageRow(const QString& order, QIcon fileIcon, QString fileNote,
+             const ListThumbnails* thumbnails)
         : QTreeWidgetItem({order}), m_fileIcon(std::move(fileIcon)),
-          m_fileNote(std::move(fileNote)) {
+          m_fileNote(std::move(fileNote)), m_thumbnails(thumbnails) {
         setFlags(flags() & ~Qt::ItemIsEditable);
     }
 
     const QString& File() const { return m_file; }
+    const QString& Picture() const { return m_picture; }
     void SetImage(const QString& text, const QString& file) {
         m_file = file;
+        m_picture = ImageList::PictureOf({text, file});
         if (text == this->text(ImageListColumns::ColumnImage))
             emitDataChanged();
         else
@@ -31,6 +39,10 @@ class ImageRow : public QTreeWidgetItem {
         if (column == ImageListColumns::ColumnImage &&
             (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
              role == Qt::AccessibleDescriptionRole)) {
+            if (role == Qt::DecorationRole && m_thumbnails) {
+                if (const QIcon thumbnail = m_thumbnails->Icon(m_picture); !thumbnail.isNull())
+                    return thumbnail;
+            }
             if (m_file.isEmpty())
                 return {};
             return role == Qt::DecorationRole ? QVariant(m_fileIcon)
@@ -38,11 +50,15 @@ class ImageRow : public QTreeWidgetItem {
         }
         return QTreeWidgetItem::data(column, role);
     }
+    // Its thumbnail came: the view measures the row again.
+    void Refresh() { emitDataChanged(); }
 
   private:
     QIcon m_fileIcon;
     QString m_fileNote; // %1 the file
-    QString m_file;     // empty for a typed address
+    const ListThumbnails* m_thumbnails;
+    QString m_file;    // empty for a typed address
+    QString m_picture; // the local file the row leads to, or empty
 };
 
 // Rows that are not ImageRows hold typed texts.
@@ -162,6 +178,31 @@ ImageList::ImageList(QTreeWidget& view, QIcon fileIcon, QString fileNote)
     m_history.setUndoLimit(100);
 }
 
+QString ImageList::PictureOf(const Image& image) {
+    if (!image.file.isEmpty())
+        return image.file;
+    // The page's folder is not chosen yet: a typed address is read as from a
+    // page in the start folder, where the save page puts a page named alone.
+    const ImageLocation location =
+        LocateImage(image.text.toUtf8(), QDir::current().filePath(QStringLiteral("page.htm")));
+    return location.kind == ImageLocation::Kind::LocalFile ? QFile::decodeName(location.path)
+                                                           : QString();
+}
+
+void ImageList::SetThumbnails(const ListThumbnails* thumbnails) {
+    m_thumbnails = thumbnails;
+}
+
+QString ImageList::PictureAt(int row) const {
+    const auto* imageRow = dynamic_cast<const ImageRow*>(Item(row));
+    return imageRow ? imageRow->Picture() : QString();
+}
+
+void ImageList::Refresh(int row) {
+    if (auto* imageRow = dynamic_cast<ImageRow*>(Item(row)))
+        imageRow->Refresh();
+}
+
 int ImageList::Count() const {
     return m_view.topLevelItemCount();
 }
@@ -248,7 +289,7 @@ void ImageList::Push(Change* change, const std::optional<Selection>& after) {
 }
 
 QTreeWidgetItem* ImageList::NewRow(const Row& row) const {
-    auto* item = new ImageRow(row.order, m_fileIcon, m_fileNote);
+    auto* item = new ImageRow(row.order, m_fileIcon, m_fileNote, m_thumbnails);
     item->SetImage(row.image.text, row.image.file);
     return item;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+class ListThumbnails;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -44,6 +45,15 @@ class ImageList : public ImageListColumns {
 
     // fileNote: a row's note on its file, %1 the file.
     ImageList(QTreeWidget& view, QIcon fileIcon, QString fileNote);
+
+    // The local file an image leads to: its own, or the one its typed address
+    // names as from a page in the start folder; empty when there is none.
+    static QString PictureOf(const Image& image);
+    // Rows made from now on show their pictures' thumbnails once made.
+    void SetThumbnails(const ListThumbnails* thumbnails);
+    QString PictureAt(int row) const;
+    // The row's thumbnail came.
+    void Refresh(int row);
 
     int Count() const;
     Image ImageAt(int row) const;
@@ -85,5 +95,6 @@ class ImageList : public ImageListColumns {
     QTreeWidget& m_view;
     QIcon m_fileIcon;
     QString m_fileNote;
+    const ListThumbnails* m_thumbnails = nullptr;
     QUndoStack m_history;
 };

@@ -4,6 +4,7 @@
 #include "DatesTaken.h"
 #include "ImageAddress.h"
 #include "Images.h"
+#include "ListThumbnails.h"
 #include "Messages.h"
 #include "PageOrder.h"
 #include "Platform.h"
@@ -82,8 +83,13 @@ ImagePage::ImagePage()
       m_reverse(new QAction(MessageText(Message::ReverseCommand), this)),
       m_moveUp(new QAction(MessageText(Message::MoveUpCommand), this)),
       m_moveDown(new QAction(MessageText(Message::MoveDownCommand), this)),
+      m_preview(new QAction(MessageText(Message::PreviewCommand), this)),
       m_dropMarker(new QWidget(m_listDropArea)), m_dragScroll(new QTimer(this)),
-      m_list(*m_imageList, m_fileIcon, MessageText(Message::ImageFileRow)) {
+      m_list(*m_imageList, m_fileIcon, MessageText(Message::ImageFileRow)),
+      m_thumbnails(new ListThumbnails(
+          *m_imageList, [this](int row) { return m_list.PictureAt(row); },
+          [this](int row) { m_list.Refresh(row); }, this)) {
+    m_list.SetThumbnails(m_thumbnails);
     connect(m_windowMenu, &WindowMenu::CommandChosen, this,
             [this](unsigned id) { OnSysCommand(id); });
     OnClicked(IDC_ADD, [this] { OnAdd(); });
@@ -145,6 +151,13 @@ void ImagePage::OnInitDialog() {
     connect(m_moveDown, &QAction::triggered, this, [this] { MoveSelectedRows(1); });
     m_imageList->addActions({m_moveUp, m_moveDown});
 
+    // The pointer's tooltip, from the keyboard: a larger picture of the current row.
+    m_preview->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space));
+    m_preview->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_preview, &QAction::triggered, this,
+            [this] { m_thumbnails->Preview(m_imageList->currentIndex().row()); });
+    m_imageList->addAction(m_preview);
+
     // A line across the list where a drop lands.
     m_dropMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_dropMarker->setAutoFillBackground(true);
@@ -193,10 +206,15 @@ void ImagePage::ShowListMenu(const QPoint& at) {
     m_moveDown->setEnabled(any && selected.ranges.last().second + 1 < count);
     menu.addActions({m_moveUp, m_moveDown});
     menu.addSeparator();
+    // A typed address may name a file that is not there (yet).
+    m_preview->setEnabled(selected.current >= 0 &&
+                          QFileInfo(m_list.PictureAt(selected.current)).isFile());
+    menu.addAction(m_preview);
+    menu.addSeparator();
     menu.addActions({m_undo, m_redo});
     menu.exec(m_imageList->viewport()->mapToGlobal(at));
     // Off only in the menu: Alt+Up and Alt+Down look at the rows when pressed.
-    for (QAction* action : {m_sortByName, m_sortByDate, m_reverse, m_moveUp, m_moveDown})
+    for (QAction* action : {m_sortByName, m_sortByDate, m_reverse, m_moveUp, m_moveDown, m_preview})
         action->setEnabled(true);
 }
 
@@ -525,23 +543,11 @@ void ImagePage::OnSortByName() {
 }
 
 void ImagePage::OnSortByDate() {
-    // The page's folder is not chosen yet: a typed address is read as from a
-    // page in the start folder, where the save page puts a page named alone.
-    const QString pageHere = QDir::current().filePath(QStringLiteral("page.htm"));
     const int count = m_list.Count();
     QStringList files;
     files.reserve(count);
-    for (int row = 0; row < count; ++row) {
-        const ImageList::Image image = m_list.ImageAt(row);
-        if (!image.file.isEmpty()) {
-            files.append(image.file);
-            continue;
-        }
-        const ImageLocation location = LocateImage(image.text.toUtf8(), pageHere);
-        files.append(location.kind == ImageLocation::Kind::LocalFile
-                         ? QFile::decodeName(location.path)
-                         : QString());
-    }
+    for (int row = 0; row < count; ++row)
+        files.append(m_list.PictureAt(row));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<QDateTime> taken = DatesTaken(files);
     QApplication::restoreOverrideCursor();

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <optional>
 
+class ListThumbnails;
 class QAction;
 class QDragMoveEvent;
 class QDropEvent;
@@ -105,6 +106,7 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     QAction* m_reverse;
     QAction* m_moveUp;
     QAction* m_moveDown;
+    QAction* m_preview;
     QWidget* m_dropMarker;
     QTimer* m_dragScroll;
     QString m_emptyListHint;
@@ -116,4 +118,5 @@ class ImagePage : public WizardPage, public ImagePageIds, public ImageListColumn
     DragKind m_dragKind = DragKind::Nothing;
     QPoint m_dragAt;
     ImageList m_list;
+    ListThumbnails* m_thumbnails;
 };

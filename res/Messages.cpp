@@ -108,6 +108,17 @@ QString Text(Message message) {
     case Message::RedoCommand:
         //: A menu command of the image list: makes the change Undo took back again.
         return QCoreApplication::translate("ImagePage", "&Redo");
+    case Message::PreviewCommand:
+        //: A menu command of the image list: a larger picture of the current row. & marks the
+        //: access letter.
+        return QCoreApplication::translate("ImagePage", "Pr&eview");
+    case Message::PreviewName:
+        //: What a screen reader says of the larger picture; %1 the picture's file name.
+        return QCoreApplication::translate("ImagePage", "Preview of %1");
+    case Message::NoPreview:
+        //: Shown in place of a larger picture for a row that leads to no picture file.
+        return QCoreApplication::translate(
+            "ImagePage", "No preview: the row leads to no picture that can be read.");
     case Message::EmptyListHint:
         //: %1 the shortcut of AddImageFilesCommand
         return QCoreApplication::translate("ImagePage",

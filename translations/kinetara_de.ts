@@ -493,6 +493,21 @@ Die Seite enthält ihre Adresse relativ zum Ordner der Seite.</translation>
         <extracomment>A menu command of the image list: the last image first.</extracomment>
         <translation>Reihenfolge um&amp;kehren</translation>
     </message>
+    <message>
+        <source>Preview of %1</source>
+        <extracomment>What a screen reader says of the larger picture; %1 the picture&apos;s file name.</extracomment>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>No preview: the row leads to no picture that can be read.</source>
+        <extracomment>Shown in place of a larger picture for a row that leads to no picture file.</extracomment>
+        <translation>Keine Vorschau: Die Zeile führt zu keinem lesbaren Bild.</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eview</source>
+        <extracomment>A menu command of the image list: a larger picture of the current row. &amp; marks the access letter.</extracomment>
+        <translation>&amp;Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>ListMessage</name>

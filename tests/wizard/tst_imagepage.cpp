@@ -12,18 +12,22 @@
 #include "Platform.h"
 #include "ScratchDirectory.h"
 #include "Strings.h"
+#include "ThumbnailCache.h"
 #include "WindowMenu.h"
 
 #include <QDrag>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -66,10 +70,33 @@ void WritePhoto(const QString& path, const char* clock, const char* subSeconds,
 
 #pragma GCC diagnostic pop
 
+namespace {
+
+// A picture of one colour, larger than the largest thumbnail the page shows.
+void WritePicture(const QString& path, const QColor& color) {
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// The colour in the middle of a row's decoration; invalid for none.
+QColor DecorationColor(const QTreeWidgetItem* item) {
+    const QVariant decoration = item->data(ImagePage::ColumnImage, Qt::DecorationRole);
+    if (!decoration.isValid())
+        return {};
+    const QImage image = decoration.value<QIcon>().pixmap(40).toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
 class ImagePageTest : public QObject {
     Q_OBJECT
 
   private:
+    // Thumbnails go to a cache of the test's own, never the desktop's.
+    QTemporaryDir m_cacheHome;
+
     struct Page : PageFixture<ImagePage> {
         QTreeWidget* list = page.ControlAs<QTreeWidget>(ImagePage::IDC_LIST);
         QLineEdit* path = page.ControlAs<QLineEdit>(ImagePage::IDC_IMAGE);
@@ -221,6 +248,11 @@ class ImagePageTest : public QObject {
     }
 
   private slots:
+    void initTestCase() {
+        QVERIFY(m_cacheHome.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cacheHome.path()));
+    }
+
     void opensEmptyWithAboutCommand() {
         Page page;
         QCOMPARE(page.list->topLevelItemCount(), 0);
@@ -700,6 +732,7 @@ class ImagePageTest : public QObject {
                                        several + MessageText(Message::ReverseCommand),
                                        u"-"_s + MessageText(Message::MoveUpCommand),
                                        several + MessageText(Message::MoveDownCommand),
+                                       u"-"_s + MessageText(Message::PreviewCommand),
                                        u"+"_s + MessageText(Message::UndoCommand),
                                        u"-"_s + MessageText(Message::RedoCommand)}));
         QStringList images;
@@ -1185,6 +1218,202 @@ class ImagePageTest : public QObject {
         page.list->setFocus();
         QTRY_VERIFY(page.list->hasFocus());
         delete page.list;
+    }
+
+    // A row shows a thumbnail of the picture it leads to; one that leads to no
+    // picture that can be read keeps its look. Each case sits below a row
+    // whose thumbnail comes first, so that a row without one is looked at
+    // once the list has been served.
+    void rowsShowThumbnailsOfTheirPictures_data() {
+        QTest::addColumn<QString>("typed"); // empty: the file is added as a file
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("contents"); // empty: a magenta picture
+        QTest::addColumn<QString>("looks");       // thumbnail, file icon, or none
+        QTest::newRow("file") << ""
+                              << "p.png" << QByteArray() << "thumbnail";
+        QTest::newRow("typed relative") << "p.png"
+                                        << "p.png" << QByteArray() << "thumbnail";
+        QTest::newRow("typed file URL") << "file://%1"
+                                        << "p%20q.png" << QByteArray() << "thumbnail";
+        QTest::newRow("typed, no file") << "gone.png"
+                                        << "" << QByteArray() << "none";
+        QTest::newRow("typed, web") << "http://example.org/p.png"
+                                    << "" << QByteArray() << "none";
+        QTest::newRow("broken file") << ""
+                                     << "b.png" << QByteArray("\x89PNG broken") << "file icon";
+    }
+    void rowsShowThumbnailsOfTheirPictures() {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, looks);
+        const ScratchDirectory scratch;
+        WritePicture(scratch.FilePath(u"first.png"_s), Qt::cyan);
+        const QString path = scratch.FilePath(QUrl::fromPercentEncoding(file.toUtf8()));
+        if (!file.isEmpty() && contents.isEmpty())
+            WritePicture(path, Qt::magenta);
+        else if (!file.isEmpty())
+            scratch.Write(file, contents);
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        page.page.AddImageFiles({scratch.FilePath(u"first.png"_s)});
+        if (typed.isEmpty())
+            page.page.AddImageFiles({path});
+        else
+            page.Add(typed.contains(u"%1"_s) ? typed.arg(scratch.FilePath(file)) : typed);
+        QTRY_COMPARE(DecorationColor(page.list->topLevelItem(0)), QColor(Qt::cyan));
+        const ThumbnailCache cache;
+        const QTreeWidgetItem* row = page.list->topLevelItem(1);
+        if (looks == u"thumbnail"_s) {
+            QTRY_COMPARE(DecorationColor(row), QColor(Qt::magenta));
+            QVERIFY(QFileInfo::exists(cache.ThumbnailPath(path, ThumbnailCache::Size::Normal)));
+            // Drawn small, in a row grown to show it.
+            QCOMPARE(page.list->iconSize(), QSize(40, 40));
+            QVERIFY(page.list->visualItemRect(row).height() >= 40);
+        } else if (looks == u"file icon"_s) {
+            QTRY_VERIFY(QFileInfo::exists(cache.FailurePath(path)));
+            QCoreApplication::processEvents();
+            QVERIFY(DecorationColor(row).isValid());
+            QCOMPARE_NE(DecorationColor(row), QColor(Qt::magenta));
+        } else {
+            QCOMPARE(DecorationColor(row), QColor());
+        }
+    }
+
+    // A thumbnail the cache already holds for the file is the one shown, at
+    // once: its pixels differ from the picture's.
+    void aCachedThumbnailShowsWithoutBeingMadeAgain() {
+        const ScratchDirectory scratch;
+        const QString path = scratch.FilePath(u"p.png"_s);
+        WritePicture(path, Qt::magenta);
+        const ThumbnailCache cache;
+        QCOMPARE(cache.Thumbnail(path, ThumbnailCache::Size::Normal).status,
+                 ThumbnailCache::Status::Ready);
+        const QString kept = cache.ThumbnailPath(path, ThumbnailCache::Size::Normal);
+        QImage thumbnail(kept);
+        thumbnail.fill(Qt::yellow); // its keys stay
+        QVERIFY(thumbnail.save(kept, "PNG"));
+        QCOMPARE(cache.Find(path, ThumbnailCache::Size::Normal).status,
+                 ThumbnailCache::Status::Ready);
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        page.page.AddImageFiles({path});
+        // At once, as the rows in view are looked at: no worker made it.
+        QCoreApplication::processEvents();
+        QCOMPARE(DecorationColor(page.list->topLevelItem(0)), QColor(Qt::yellow));
+    }
+
+    // Thumbnails are made for the rows in view: rows never scrolled to have none.
+    void onlyRowsInViewGetThumbnails() {
+        const ScratchDirectory scratch;
+        QStringList files;
+        for (int file = 0; file < 60; ++file) {
+            files.append(scratch.FilePath(u"p%1.png"_s.arg(file)));
+            QImage image(16, 16, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QVERIFY(image.save(files.last(), "PNG"));
+        }
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        page.page.AddImageFiles(files);
+        page.list->scrollToBottom();
+        QTRY_COMPARE(DecorationColor(page.list->topLevelItem(59)), QColor(Qt::magenta));
+        const ThumbnailCache cache;
+        QVERIFY(
+            !QFileInfo::exists(cache.ThumbnailPath(files.first(), ThumbnailCache::Size::Normal)));
+        QVERIFY(DecorationColor(page.list->topLevelItem(0)) != QColor(Qt::magenta));
+        // Scrolled back, they come.
+        page.list->scrollToTop();
+        QTRY_COMPARE(DecorationColor(page.list->topLevelItem(0)), QColor(Qt::magenta));
+    }
+
+    // Typed rows grow as their thumbnails come: the current row stays in view.
+    void theCurrentRowStaysInViewAsRowsGrow() {
+        const ScratchDirectory scratch;
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        for (int file = 0; file < 12; ++file) {
+            WritePicture(scratch.FilePath(u"p%1.png"_s.arg(file)), Qt::magenta);
+            page.Add(u"p%1.png"_s.arg(file));
+        }
+        const QTreeWidgetItem* last = page.list->topLevelItem(11);
+        page.list->setCurrentItem(page.list->topLevelItem(11));
+        const QRect view = page.list->viewport()->rect();
+        QVERIFY(view.contains(page.list->visualItemRect(last)));
+        const auto settled = [&] {
+            for (int row = 0; row < page.list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = page.list->topLevelItem(row);
+                if (view.intersects(page.list->visualItemRect(item)) &&
+                    DecorationColor(item) != QColor(Qt::magenta))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(settled());
+        QVERIFY(view.contains(page.list->visualItemRect(last)));
+    }
+
+    // Shift+Space on the list shows the current row's picture at 256 pixels,
+    // named for a screen reader; a row without a picture says so.
+    void theKeyboardPreviewsTheCurrentRow_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("picture") << true;
+        QTest::newRow("no picture") << false;
+    }
+    void theKeyboardPreviewsTheCurrentRow() {
+        QFETCH(bool, picture);
+        const ScratchDirectory scratch;
+        const QString path = scratch.FilePath(u"holiday.png"_s);
+        WritePicture(path, Qt::magenta);
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        if (picture)
+            page.page.AddImageFiles({path});
+        else
+            page.Add(u"gone.png"_s);
+        page.list->setFocus();
+        QTRY_VERIFY(page.list->hasFocus());
+        QTest::keyClick(page.list, Qt::Key_Space, Qt::ShiftModifier);
+        QLabel* preview = nullptr;
+        QTRY_VERIFY((preview = page.page.findChild<QLabel*>(u"preview"_s)) && preview->isVisible());
+        if (picture) {
+            const QImage shown = preview->pixmap().toImage();
+            QCOMPARE(std::max(shown.width(), shown.height()), 256);
+            QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::magenta));
+            QVERIFY(preview->accessibleName().contains(u"holiday.png"_s));
+        } else {
+            QVERIFY(preview->pixmap().isNull());
+            QCOMPARE(preview->text(), MessageText(Message::NoPreview));
+        }
+        preview->close();
+    }
+
+    // The pointer's tooltip over a row with a picture shows it large.
+    void theTooltipShowsTheLargePicture() {
+        const ScratchDirectory scratch;
+        const QString path = scratch.FilePath(u"p.png"_s);
+        WritePicture(path, Qt::magenta);
+        Page page;
+        page.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+        page.page.AddImageFiles({path});
+        QWidget* viewport = page.list->viewport();
+        const QPoint at = page.list->visualItemRect(page.list->topLevelItem(0)).center();
+        const QString large = ThumbnailCache().ThumbnailPath(path, ThumbnailCache::Size::Large);
+        // The first asks for the picture; once it is made, the tooltip holds it.
+        const auto tooltip = [&] {
+            QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QCoreApplication::sendEvent(viewport, &help);
+            return QToolTip::text();
+        };
+        QTRY_VERIFY(tooltip().contains(large.toHtmlEscaped()));
+        QVERIFY(QToolTip::text().contains(u"p.png"_s));
+        QToolTip::hideText();
     }
 
     void aboutBoxClosesOnEnter() {
