@@ -139,6 +139,10 @@ TEST(PageProgramTest, StoppedCopiesLeaveTheOldPageAndCopies) {
 
     // Past 1 KiB a file cannot grow: a copy fails as on a full disk.
     QProcess full;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert(u"LC_ALL"_s, u"C.UTF-8"_s); // the system's reason, in English
+    english.insert(u"LANGUAGE"_s, u"en"_s);
+    full.setProcessEnvironment(english);
     full.start(u"bash"_s, QStringList{u"-c"_s, u"trap '' XFSZ; ulimit -f 1; exec \"$@\""_s,
                                       u"bash"_s, QStringLiteral(KINETARA_PAGE_PROGRAM)} +
                               arguments);
