@@ -75,3 +75,48 @@ export async function watchPicture(tab, text) {
     }, text);
     return () => tab.evaluate(() => window.pictureOutcome);
 }
+
+// Loads urls in a pool of frameCount frames of the page it runs in (passed to
+// tab.evaluate, so it stands alone), each frame going on to the next address
+// once page-harness.js in it has reported, and resolves to the reports by
+// index. With counts, a report counts once its page has asked for
+// counts[index] pictures from its own address; one without requests comes
+// from a page whose script did not run and counts at once. A frame made anew
+// costs many times what a navigation of one does.
+export function loadInFrames({ urls, frameCount, counts }) {
+    return new Promise((resolve) => {
+        const reports = new Array(urls.length);
+        let next = 0;
+        let left = urls.length;
+        const frames = [];
+        const loadNext = (frame) => {
+            if (next < urls.length) {
+                frame.dataset.page = next;
+                frame.src = urls[next++];
+            }
+        };
+        addEventListener('message', (event) => {
+            const frame = frames.find((candidate) => candidate.contentWindow === event.source);
+            const page = Number(frame.dataset.page);
+            const report = event.data;
+            const finished =
+                !counts ||
+                !report.requested ||
+                (report.href === urls[page] && report.requested.length >= counts[page]);
+            if (!finished || reports[page]) {
+                return;
+            }
+            reports[page] = report;
+            if (--left === 0) {
+                resolve(reports);
+            }
+            loadNext(frame);
+        });
+        for (let count = 0; count < Math.min(frameCount, urls.length); ++count) {
+            const frame = document.createElement('iframe');
+            frames.push(frame);
+            document.body.append(frame);
+            loadNext(frame);
+        }
+    });
+}

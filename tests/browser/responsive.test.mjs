@@ -13,7 +13,7 @@ import { extname, join, normalize, relative, sep } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { Unsupported, launchEngine } from './engines.mjs';
-import { harnessedCopy, inlineHashes } from './page-tools.mjs';
+import { harnessedCopy, inlineHashes, loadInFrames } from './page-tools.mjs';
 
 const pagesDir = process.env.KINETARA_TEST_PAGES;
 if (!pagesDir) {
@@ -831,48 +831,6 @@ describe('random lists of hostile image texts', () => {
     const decoder = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
     const typedTexts = (list) =>
         list.texts.map((text) => decoder.decode(Buffer.from(text, 'base64')));
-
-    // Loads the pages in a few frames of the host, each frame going on to the
-    // next page once page-harness.js in it has reported that the page asked
-    // for as many pictures as it holds (none of them loads: each is skipped),
-    // and resolves to those reports. A report without requests comes from a
-    // page whose script did not run and ends its page at once.
-    function loadInFrames({ urls, counts, frameCount }) {
-        return new Promise((resolve) => {
-            const reports = new Array(urls.length);
-            let next = 0;
-            let left = urls.length;
-            const frames = [];
-            const loadNext = (frame) => {
-                if (next < urls.length) {
-                    frame.dataset.page = next;
-                    frame.src = urls[next++];
-                }
-            };
-            addEventListener('message', (event) => {
-                const frame = frames.find((candidate) => candidate.contentWindow === event.source);
-                const page = Number(frame.dataset.page);
-                const report = event.data;
-                const finished =
-                    !report.requested ||
-                    (report.href === urls[page] && report.requested.length >= counts[page]);
-                if (!finished || reports[page]) {
-                    return;
-                }
-                reports[page] = report;
-                if (--left === 0) {
-                    resolve(reports);
-                }
-                loadNext(frame);
-            });
-            for (let count = 0; count < Math.min(frameCount, urls.length); ++count) {
-                const frame = document.createElement('iframe');
-                frames.push(frame);
-                document.body.append(frame);
-                loadNext(frame);
-            }
-        });
-    }
 
     it('reach the script unchanged and are each asked for as typed', async () => {
         await withPage(fileUrl(host), async (tab) => {

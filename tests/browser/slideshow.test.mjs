@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { launchEngine } from './engines.mjs';
-import { harnessedCopy, watchPicture } from './page-tools.mjs';
+import { harnessedCopy, loadInFrames, watchPicture } from './page-tools.mjs';
 
 const pagesDir = process.env.KINETARA_TEST_PAGES;
 if (!pagesDir) {
@@ -237,39 +237,6 @@ describe('random lists of hostile image texts', () => {
     const decoder = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
     const typedTexts = (list) =>
         list.texts.map((text) => decoder.decode(Buffer.from(text, 'base64')));
-
-    // Loads the pages in a few frames of the host, each frame going on to the
-    // next page once page-harness.js in it has reported the last, and resolves
-    // to every report. A frame made anew costs many times what a navigation of
-    // one does.
-    function loadInFrames({ urls, frameCount }) {
-        return new Promise((resolve) => {
-            const reports = new Array(urls.length);
-            let next = 0;
-            let left = urls.length;
-            const frames = [];
-            const loadNext = (frame) => {
-                if (next < urls.length) {
-                    frame.dataset.page = next;
-                    frame.src = urls[next++];
-                }
-            };
-            addEventListener('message', (event) => {
-                const frame = frames.find((candidate) => candidate.contentWindow === event.source);
-                reports[Number(frame.dataset.page)] = event.data;
-                if (--left === 0) {
-                    resolve(reports);
-                }
-                loadNext(frame);
-            });
-            for (let count = 0; count < Math.min(frameCount, urls.length); ++count) {
-                const frame = document.createElement('iframe');
-                frames.push(frame);
-                document.body.append(frame);
-                loadNext(frame);
-            }
-        });
-    }
 
     it('reach the script of their page unchanged and start the show', async () => {
         await withPage({ file: host }, async (tab) => {
