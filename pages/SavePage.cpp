@@ -150,7 +150,7 @@ void SavePage::OfferCopiesOfHeavyPictures(const SlideshowRead& read, const Image
     const QList<qsizetype> heavy = FindHeavyPictures(images, path, read.slideshow.delay);
     // Only picture files get copies; a typed address is the page's as typed.
     const bool copiesHelp = std::any_of(heavy.cbegin(), heavy.cend(), [&read](qsizetype row) {
-        return read.fileRows.contains(row);
+        return std::binary_search(read.fileRows.cbegin(), read.fileRows.cend(), row);
     });
     if (copiesHelp &&
         Platform::AskYesNo(
