@@ -11,14 +11,15 @@
 #include <QHash>
 #include <QSet>
 #include <QThread>
-#include <QThreadPool>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -261,29 +262,38 @@ FileResult WebCopies::Make(const Progress& progress, const std::atomic_bool* can
     std::mutex reporting;
     QList<FileResult> results(m_pictures.size(), FileResult::Success());
     {
-        // At most one picture decoded per thread: memory grows with the cores, not the list.
-        QThreadPool pool;
-        pool.setMaxThreadCount(m_settings.threads > 0 ? m_settings.threads
-                                                      : QThread::idealThreadCount());
-        for (qsizetype index = 0; index < m_pictures.size(); ++index) {
-            pool.start([&, index] {
+        // At most one picture decoded per thread: memory grows with the cores,
+        // not the list. The threads are joined, not merely finished, before
+        // the copies are looked at or the program may end.
+        const int threadCount =
+            qMax(1, int(qMin<qsizetype>(m_settings.threads > 0 ? m_settings.threads
+                                                               : QThread::idealThreadCount(),
+                                        m_pictures.size())));
+        std::atomic<qsizetype> next = 0;
+        const auto work = [&] {
+            for (qsizetype index = next++; index < m_pictures.size(); index = next++) {
                 if (index > firstFailed || (cancel && *cancel))
-                    return;
+                    continue;
                 results[index] = MakeOne(m_pictures[index], old ? &*old : nullptr);
                 if (!results[index].ok()) {
                     qsizetype failed = firstFailed;
                     while (index < failed && !firstFailed.compare_exchange_weak(failed, index)) {
                     }
-                    return;
+                    continue;
                 }
                 const int now = ++done;
                 if (progress) {
                     const std::lock_guard lock(reporting);
                     progress(now, total);
                 }
-            });
-        }
-        pool.waitForDone();
+            }
+        };
+        std::vector<std::thread> threads;
+        threads.reserve(size_t(threadCount));
+        for (int count = 0; count < threadCount; ++count)
+            threads.emplace_back(work);
+        for (std::thread& thread : threads)
+            thread.join();
     }
 
     FileResult outcome = FileResult::Success();
